@@ -1,0 +1,28 @@
+# The two commands of the README. Each sets up the machine, builds and then plays or tests.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?=
+
+.PHONY: run test setup build-release build-test bench clean
+
+setup:
+	@bash scripts/setup.sh
+
+build-release: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build-test: setup
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+
+run: build-release
+	@./build/release/apps/lootguard/lootguard $(RUN_ARGS)
+
+test: build-test
+	@ctest --preset test -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,65 @@
+#pragma once
+// Content by path: templates, data assets and scenes, read from JSON under the content root.
+// Everything loaded is kept for the whole run. Loading goes through reflection: component and
+// data-asset classes by their registered names, fields by their registered names.
+//
+// A content error names the file, the object path, the component and the field, and nothing of
+// a failed load reaches the scene: objects are built detached, every field is set and every
+// reference resolved, and only then are they handed to the world.
+
+#include "platform/assets/DataAsset.h"
+#include "platform/assets/Template.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Result.h"
+
+#include <filesystem>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class World;
+
+using ObjectTree = std::vector<std::unique_ptr<GameObject>>;
+
+class AssetDatabase {
+public:
+    static void SetContentRoot(std::filesystem::path root);
+    static const std::filesystem::path& ContentRoot();
+    // Forgets every loaded template and data asset (tests; never while objects use them).
+    static void Clear();
+
+    // Whole JSON file under the content root.
+    static Result<nlohmann::json> ReadJson(const std::string& path);
+
+    static Result<const Template*> LoadTemplate(const std::string& path);
+    static Result<DataAsset*> LoadDataAsset(const std::string& path);
+    template <typename T> static Result<T*> LoadDataAsset(const std::string& path) {
+        auto loaded = LoadDataAsset(path);
+        if (!loaded.Ok()) return MakeError(loaded.ErrorText());
+        auto* typed = dynamic_cast<T*>(loaded.Value());
+        if (typed == nullptr) return MakeError(path + ": is not a " + rttr::type::get<T>().get_name().to_string());
+        return typed;
+    }
+
+    // Builds a template's tree, detached from any world.
+    static Result<std::unique_ptr<GameObject>> Build(const Template& tmpl);
+    // Builds content/scenes/<name>.json: {"objects": [...]}, detached.
+    static Result<ObjectTree> BuildScene(const std::string& name);
+    // Reads content/scenes.json ({"scenes": ["Boot", ...]}) and content/layers.json if present,
+    // and lets the world load those scenes by name and index.
+    static Status InstallScenes(World& world);
+};
+
+// Creates a template's objects in the current world at a world position and rotation, under
+// parent (a root when null). Templates are checked when loaded, so this only fails for a null
+// template, which it reports.
+GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const glm::quat& rotation,
+                        GameObject* parent = nullptr);
+// At the template's own local placement under parent.
+GameObject* Instantiate(const Template* tmpl, GameObject* parent = nullptr);
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#pragma once
+// Behaviour attached to a GameObject.
+//
+// Lifecycle, per component, in this order (the one contract every game class relies on):
+//   Awake      - once, when the component first exists in an active hierarchy: inside
+//                Instantiate/AddComponent for an active object, else when the object is first
+//                activated. Scene and template objects are built completely (all fields and
+//                references set) before the first Awake runs.
+//   OnEnable   - right after Awake, and each time the component becomes enabled and its object
+//                active in the hierarchy again.
+//   Start      - once, at the start of the first frame in which the component is enabled and
+//                active, before any Update of that frame. Components created during a frame get
+//                their Start at the start of the next frame.
+//   Update     - every frame while enabled and active, after all pending Starts.
+//   LateUpdate - every frame after all Updates, routines and delayed calls.
+//   OnDisable  - when it stops being enabled-and-active (also just before OnDestroy).
+//   OnDestroy  - when it is destroyed: at the end of the frame for Destroy, at once for
+//                DestroyImmediate. Only components that were awakened get OnDisable/OnDestroy.
+//   OnApplicationPause(bool), OnApplicationFocus(bool) - reach every awakened live component.
+//
+// One frame: input → pending Starts → Updates → resumed routines and due delayed calls →
+// LateUpdates → trigger enter/leave → deferred destroys → a pending scene load.
+// Starts, Updates and LateUpdates run in creation order: scene order (depth first), then the
+// order of components on an object.
+//
+// Every component class declares RTTR_ENABLE(Base) so that its dynamic type is known by name to
+// content, the automation console and FindObjectOfType.
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class World;
+
+using InvokeHandle = std::uint64_t;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return gameObject; }
+    Transform* GetTransform() const;
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    template <typename T> T* GetComponent() const;
+
+    // Timed routines owned by this component.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Delayed and repeating calls owned by this component. The by-name forms call a registered
+    // method of this component's class, looked up when the call falls due.
+    InvokeHandle Invoke(std::function<void()> call, float delay);
+    InvokeHandle InvokeRepeating(std::function<void()> call, float delay, float repeatRate);
+    InvokeHandle Invoke(const std::string& methodName, float delay);
+    InvokeHandle InvokeRepeating(const std::string& methodName, float delay, float repeatRate);
+    void CancelInvoke();                          // every delayed call of this component
+    void CancelInvoke(const std::string& methodName);
+    void CancelInvoke(InvokeHandle handle);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& methodName) const;
+
+    // The class name as registered with reflection ("Component" for unregistered classes).
+    std::string TypeName() const;
+
+    RTTR_ENABLE(Object)
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    // Components that never need frame calls (transforms) stay out of the frame list.
+    bool wantsFrameCalls = true;
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* gameObject = nullptr;
+    bool enabled = true;
+    bool awakened = false;
+    bool started = false;
+    bool startQueued = false;
+    bool enabledState = false;   // last OnEnable/OnDisable delivered
+    bool destroyed = false;      // OnDestroy delivered
+    std::uint64_t creationOrder = 0;
+    std::size_t frameIndex = SIZE_MAX; // position in the world's frame list
+    std::uint32_t routineCount = 0;
+    std::uint32_t invokeCount = 0;
+};
+
+} // namespace platform
+
+// GetComponent<T> needs GameObject; every user of Component gets both.
+#include "platform/core/GameObject.h"

@@ -1,0 +1,83 @@
+#include "platform/core/Routine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace platform {
+namespace {
+void Mark(Routine::promise_type& p, RoutineWait wait) {
+    p.wait = wait;
+    World* w = World::Current();
+    p.suspendedFrame = w != nullptr ? w->GetTime().frameCount : 0;
+}
+} // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::Error("a routine stopped with an exception: {0}", e.what());
+    } catch (...) {
+        Log::Error("a routine stopped with an unknown exception");
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle) handle.destroy();
+        handle = other.handle;
+        other.handle = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle) handle.destroy();
+}
+
+bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
+    World* w = World::Current();
+    if (w == nullptr || parent.promise().owner == nullptr) {
+        child.destroy();
+        child = {};
+        return false;
+    }
+    RoutineHandle h = w->StartRoutine(parent.promise().owner, Routine(child), parent.promise().id);
+    child = {};
+    if (!h.IsRunning()) return false; // finished at once: carry on without waiting a frame
+    Mark(parent.promise(), RoutineWait::CHILD);
+    parent.promise().childId = h.Id();
+    return true;
+}
+
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    Mark(h.promise(), RoutineWait::NEXT_FRAME);
+}
+
+void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    Mark(h.promise(), RoutineWait::GAME_TIME);
+    World* w = World::Current();
+    h.promise().resumeAt = (w != nullptr ? w->GetTime().time : 0.0) + seconds;
+}
+
+void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    Mark(h.promise(), RoutineWait::REAL_TIME);
+    World* w = World::Current();
+    h.promise().resumeAt = (w != nullptr ? w->GetTime().unscaledTime : 0.0) + seconds;
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    Mark(h.promise(), RoutineWait::UNTIL);
+    h.promise().until = std::move(predicate);
+}
+
+bool RoutineHandle::IsRunning() const {
+    World* w = World::Current();
+    return id != 0 && w != nullptr && w->IsRoutineRunning(id);
+}
+
+void RoutineHandle::Stop() const {
+    if (World* w = World::Current(); w != nullptr && id != 0) w->StopRoutine(id);
+}
+
+} // namespace platform

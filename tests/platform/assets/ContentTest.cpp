@@ -1,0 +1,214 @@
+#include "support/TestWorld.h"
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetReferences.h"
+#include "platform/core/Transform.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <rttr/registration>
+
+using namespace platform;
+
+namespace {
+
+class ContentLevel : public DataAsset {
+public:
+    std::vector<int> enemyCounts;
+    ContentLevel* next = nullptr;
+    RTTR_ENABLE(DataAsset)
+};
+
+class ContentStats : public Component {
+public:
+    int health = 1;
+    float speed = 0;
+    Ref<GameObject> bar;
+    Ref<ContentStats> buddy;
+    std::vector<Ref<GameObject>> muzzles;
+    const Template* coinTemplate = nullptr;
+    ContentLevel* level = nullptr;
+    // What Awake saw: fields and placement are set before it runs.
+    int healthAtAwake = -1;
+    glm::vec3 positionAtAwake{-1};
+
+protected:
+    void Awake() override {
+        healthAtAwake = health;
+        positionAtAwake = GetTransform()->GetPosition();
+    }
+    RTTR_ENABLE(Component)
+};
+
+} // namespace
+
+RTTR_REGISTRATION {
+    using namespace rttr;
+    RegisterAssetReferences<ContentLevel>();
+    RegisterObjectReferences<ContentStats>();
+    registration::class_<ContentLevel>("ContentLevel")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("enemyCounts", &ContentLevel::enemyCounts)
+        .property("next", &ContentLevel::next);
+    registration::class_<ContentStats>("ContentStats")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("health", &ContentStats::health)
+        .property("speed", &ContentStats::speed)
+        .property("bar", &ContentStats::bar)
+        .property("buddy", &ContentStats::buddy)
+        .property("muzzles", &ContentStats::muzzles)
+        .property("coinTemplate", &ContentStats::coinTemplate)
+        .property("level", &ContentStats::level);
+}
+
+namespace {
+
+class Content : public test::TestWorld {
+protected:
+    Content() {
+        root = std::filesystem::temp_directory_path() /
+               ("lootguard-content-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        AssetDatabase::SetContentRoot(root);
+        AssetDatabase::Clear();
+        Write("templates/coin.json", R"({"name": "Coin", "components": []})");
+        Write("levels/one.json", R"({"type": "ContentLevel", "enemyCounts": [3, 4], "next": "levels/two.json"})");
+        Write("levels/two.json", R"({"type": "ContentLevel", "enemyCounts": [5], "next": "levels/one.json"})");
+        Write("templates/enemy.json", R"({
+            "name": "Enemy", "tag": "Enemy",
+            "components": [{"type": "ContentStats", "health": 40, "speed": 2.5, "bar": "Canvas/Bar",
+                            "buddy": ".", "muzzles": ["M1", "M2"], "coinTemplate": "templates/coin.json",
+                            "level": "levels/one.json"}],
+            "children": [{"name": "Canvas", "children": [{"name": "Bar", "rect": true}]},
+                         {"name": "M1"}, {"name": "M2"}, {"template": "templates/coin.json", "name": "Loot"}]})");
+    }
+    ~Content() override {
+        AssetDatabase::Clear();
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(Content, InstantiateBuildsTheTreeWithFieldsAndReferences) {
+    auto tmpl = AssetDatabase::LoadTemplate("templates/enemy.json");
+    ASSERT_TRUE(tmpl.Ok()) << tmpl.ErrorText();
+    GameObject* e = Instantiate(tmpl.Value(), {1, 0, 2}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(e, nullptr);
+    auto* stats = e->GetComponent<ContentStats>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->healthAtAwake, 40);
+    EXPECT_EQ(stats->positionAtAwake, glm::vec3(1, 0, 2));
+    EXPECT_FLOAT_EQ(stats->speed, 2.5f);
+    EXPECT_EQ(stats->bar.Get(), e->FindChild("Canvas/Bar"));
+    EXPECT_NE(stats->bar->GetRectTransform(), nullptr);
+    EXPECT_EQ(stats->buddy.Get(), stats);
+    ASSERT_EQ(stats->muzzles.size(), 2u);
+    EXPECT_EQ(stats->muzzles[1].Get(), e->FindChild("M2"));
+    EXPECT_EQ(stats->coinTemplate->Name(), "Coin");
+    ASSERT_NE(stats->level, nullptr);
+    EXPECT_THAT(stats->level->enemyCounts, ::testing::ElementsAre(3, 4));
+    EXPECT_EQ(stats->level->next->next, stats->level); // assets referring to each other resolve
+    EXPECT_NE(e->FindChild("Loot"), nullptr);
+    EXPECT_EQ(world.FindAllWithTag("Enemy").size(), 1u);
+
+    // A second instance gets references into its own tree.
+    GameObject* e2 = Instantiate(tmpl.Value());
+    EXPECT_EQ(e2->GetComponent<ContentStats>()->bar.Get(), e2->FindChild("Canvas/Bar"));
+    EXPECT_EQ(e2->GetComponent<ContentStats>()->level, stats->level); // data assets are shared
+}
+
+TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "components": [{"type": "NoSuchThing"}]})",
+         R"(templates/bad.json: object "A": unknown component type "NoSuchThing")"},
+        {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "ContentStats", "helth": 1}]}]})",
+         R"(templates/bad.json: object "A/B", component ContentStats: unknown field "helth")"},
+        {R"({"name": "A", "components": [{"type": "ContentStats", "health": "lots"}]})",
+         R"(templates/bad.json: object "A", component ContentStats: health: expected)"},
+        {R"({"name": "A", "components": [{"type": "ContentStats", "bar": "Nowhere"}]})",
+         R"(templates/bad.json: object "A", component ContentStats: bar: no object at path "Nowhere")"},
+        {R"({"name": "A", "components": [{"type": "ContentStats", "buddy": "C"}], "children": [{"name": "C"}]})",
+         R"(bar)"}, // placeholder replaced below
+        {R"({"name": "A", "colour": 1})", R"(templates/bad.json: object "A": unknown object key "colour")"},
+        {R"({"name": "A", "children": [{"template": "templates/missing.json"}]})",
+         R"(templates/missing.json: no such content file)"},
+        {R"({"name": "A", "components": [{"type": "ContentStats", "level": "levels/nope.json"}]})",
+         R"(component ContentStats: level: levels/nope.json: no such content file)"},
+        {R"({"name": "A", "components": [{"type": "Transform"}]})", R"("Transform" is not a component class)"},
+        {R"({"name": "A", "layer": "Nope"})", R"(templates/bad.json: object "A": unknown layer "Nope")"},
+        {R"({"name": "A",)", R"(templates/bad.json: not valid JSON)"},
+        {R"({"name": "Loop", "children": [{"template": "templates/bad.json"}]})", R"(the template contains itself)"},
+    };
+    for (const Case& c : cases) {
+        std::string expected = c.error;
+        if (expected == "bar") expected = R"(object "C" has no ContentStats component)";
+        AssetDatabase::Clear();
+        Write("templates/bad.json", c.json);
+        auto loaded = AssetDatabase::LoadTemplate("templates/bad.json");
+        ASSERT_FALSE(loaded.Ok()) << c.json;
+        EXPECT_THAT(loaded.ErrorText(), ::testing::HasSubstr(expected)) << c.json;
+    }
+    EXPECT_TRUE(world.Roots().empty()); // nothing half-built reached the scene
+}
+
+TEST_F(Content, ContentPathsStayInsideTheContentRoot) {
+    EXPECT_THAT(AssetDatabase::ReadJson("../outside.json").ErrorText(), ::testing::HasSubstr("may not leave"));
+    EXPECT_THAT(AssetDatabase::ReadJson("/etc/passwd").ErrorText(), ::testing::HasSubstr("must be relative"));
+}
+
+TEST_F(Content, SceneLoadKeepsSurvivorsAndAFailedLoadKeepsTheScene) {
+    Write("scenes.json", R"({"scenes": ["First", "Second", "Broken"]})");
+    Write("scenes/First.json", R"({"objects": [{"name": "Keeper"}, {"name": "Temp"}]})");
+    Write("scenes/Second.json", R"({"objects": [{"name": "Spawner", "components": [
+        {"type": "ContentStats", "bar": "Spawner/Enemies", "buddy": "Other"}],
+        "children": [{"name": "Enemies"}]}, {"name": "Other", "components": [{"type": "ContentStats"}]}]})");
+    Write("scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    ASSERT_TRUE(AssetDatabase::InstallScenes(world).Ok());
+    ASSERT_TRUE(world.LoadSceneNow("First").Ok());
+    world.Find("Keeper")->DontDestroyOnLoad();
+    ASSERT_TRUE(world.LoadScene(1).Ok());
+    EXPECT_NE(world.Find("Keeper"), nullptr);
+    EXPECT_EQ(world.Find("Temp"), nullptr);
+    GameObject* spawner = world.Find("Spawner");
+    ASSERT_NE(spawner, nullptr);
+    auto* stats = spawner->GetComponent<ContentStats>();
+    EXPECT_EQ(stats->bar.Get(), world.Find("/Spawner/Enemies"));
+    EXPECT_EQ(stats->buddy.Get(), world.Find("Other")->GetComponent<ContentStats>());
+
+    Status broken = world.LoadSceneNow("Broken");
+    EXPECT_FALSE(broken.Ok());
+    EXPECT_THAT(broken.ErrorText(), ::testing::HasSubstr("scenes/Broken.json: object \"X\": unknown component type"));
+    EXPECT_NE(world.Find("Spawner"), nullptr);
+    EXPECT_EQ(world.ActiveSceneName(), "Second");
+    EXPECT_FALSE(world.LoadScene("Nowhere").Ok());
+}
+
+TEST_F(Content, SceneLoadRequestedDuringAFrameHappensAtItsEnd) {
+    Write("scenes.json", R"({"scenes": ["First", "Second"]})");
+    Write("scenes/First.json", R"({"objects": [{"name": "A"}]})");
+    Write("scenes/Second.json", R"({"objects": [{"name": "B"}]})");
+    ASSERT_TRUE(AssetDatabase::InstallScenes(world).Ok());
+    ASSERT_TRUE(world.LoadSceneNow("First").Ok());
+    world.AddSystem(FramePhase::INPUT, [this] {
+        if (world.ActiveSceneName() == "First") {
+            (void)world.LoadScene("Second");
+            EXPECT_NE(world.Find("A"), nullptr); // still there during the frame
+        }
+    });
+    Step();
+    EXPECT_EQ(world.Find("A"), nullptr);
+    EXPECT_NE(world.Find("B"), nullptr);
+}
+
+} // namespace
