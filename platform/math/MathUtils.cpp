@@ -24,19 +24,18 @@ glm::quat EulerToQuat(const glm::vec3& degrees) {
 }
 
 glm::vec3 QuatToEuler(const glm::quat& q) {
-    // Decomposes R = Ry * Rx * Rz. Row 2 column 1 of R is -sin(x).
+    // Decomposes R = Ry * Rx * Rz, where R(1,2) = -sin(x), R(0,2) / R(2,2) = tan(y) and
+    // R(1,0) / R(1,1) = tan(z). glm matrices are column-major: R(row, col) is m[col][row].
     glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // glm matrices are column-major: m[col][row].
-    float sx = -m[1][2];
-    sx = std::clamp(sx, -1.0f, 1.0f);
+    float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
     float x = std::asin(sx);
     float y, z;
     if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[0][2], m[2][2]);
-        z = std::atan2(m[1][0], m[1][1]);
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
     } else {
-        // Gimbal lock: fold roll into yaw.
-        y = std::atan2(-m[2][0], m[0][0]);
+        // Gimbal lock: roll and yaw turn about the same axis; fold roll into yaw.
+        y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     }
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};

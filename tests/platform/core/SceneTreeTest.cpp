@@ -1,0 +1,153 @@
+#include "support/TestWorld.h"
+
+#include "platform/core/Random.h"
+#include "platform/core/RectTransform.h"
+#include "platform/math/MathUtils.h"
+
+#include <gmock/gmock.h>
+
+using namespace platform;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Marker : public Component {
+    RTTR_ENABLE(Component)
+};
+
+std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> out;
+    for (GameObject* o : objects) out.push_back(o->GetName());
+    return out;
+}
+
+class SceneTree : public test::TestWorld {};
+
+TEST_F(SceneTree, TagIndexKeepsCreationOrderAndSkipsInactive) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* c = GameObject::Create("c");
+    c->SetTag("Enemy");
+    a->SetTag("Enemy"); // tagged later, still listed in creation order
+    b->SetTag("Enemy");
+    EXPECT_THAT(Names(world.FindAllWithTag("Enemy")), ElementsAre("a", "b", "c"));
+    b->SetActive(false);
+    EXPECT_THAT(Names(GameObject::FindGameObjectsWithTag("Enemy")), ElementsAre("a", "c"));
+    EXPECT_THAT(Names(world.FindAllWithTag("Enemy", true)), ElementsAre("a", "b", "c"));
+    a->SetTag("Untagged");
+    DestroyImmediate(c);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+}
+
+TEST_F(SceneTree, FindByNamePathAndType) {
+    auto* root = GameObject::Create("Battle");
+    auto* map = GameObject::Create("Map", root);
+    auto* slot = GameObject::Create("Slot", map);
+    slot->AddComponent<Marker>();
+    EXPECT_EQ(GameObject::Find("Slot"), slot);
+    EXPECT_EQ(GameObject::Find("/Battle/Map/Slot"), slot);
+    EXPECT_EQ(GameObject::Find("Map/Slot"), slot); // a relative path may start below the roots
+    EXPECT_EQ(GameObject::Find("/Map/Slot"), nullptr);
+    EXPECT_EQ(root->FindChild("Map/Slot"), slot);
+    EXPECT_EQ(slot->Path(), "/Battle/Map/Slot");
+    EXPECT_EQ(world.FindObjectOfType<Marker>(), slot->GetComponent<Marker>());
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), slot->GetComponent<Marker>());
+    EXPECT_EQ(slot->GetComponentInParent<Transform>(), slot->GetTransform());
+    map->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Slot"), nullptr);        // finds skip inactive objects
+    EXPECT_EQ(root->FindChild("Map/Slot"), slot);         // child lookup does not
+    EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Marker>(true), nullptr);
+}
+
+TEST_F(SceneTree, SiblingOrderAndReparenting) {
+    auto* p = GameObject::Create("P");
+    for (const char* n : {"a", "b", "c"}) GameObject::Create(n, p);
+    p->GetChild(0)->SetAsLastSibling();
+    p->FindChild("c")->SetSiblingIndex(0);
+    std::vector<std::string> order;
+    for (const auto& c : p->Children()) order.push_back(c->GetName());
+    EXPECT_THAT(order, ElementsAre("c", "b", "a"));
+
+    p->GetTransform()->localPosition = {10, 0, 0};
+    p->GetTransform()->localScale = {2, 2, 2};
+    auto* loose = GameObject::Create("loose");
+    loose->GetTransform()->localPosition = {4, 0, 0};
+    loose->SetParent(p);
+    EXPECT_EQ(loose->GetParent(), p);
+    EXPECT_NEAR(loose->GetTransform()->GetPosition().x, 4, 1e-5);
+    EXPECT_NEAR(loose->GetTransform()->localPosition.x, -3, 1e-5);
+    loose->SetParent(nullptr, false);
+    EXPECT_NEAR(loose->GetTransform()->GetPosition().x, -3, 1e-5);
+    LogCapture errors;
+    p->SetParent(p->GetChild(0));
+    EXPECT_EQ(p->GetParent(), nullptr);
+    EXPECT_EQ(errors.Count(LogLevel::ERROR), 1u);
+}
+
+TEST_F(SceneTree, TransformsComposeThroughParents) {
+    auto* p = GameObject::Create("P");
+    auto* c = GameObject::Create("C", p);
+    p->GetTransform()->SetEulerAngles({0, 90, 0});
+    c->GetTransform()->localPosition = {0, 0, 1};
+    glm::vec3 world = c->GetTransform()->GetPosition();
+    EXPECT_NEAR(world.x, 1, 1e-5); // +z turned 90 degrees about y points along +x
+    EXPECT_NEAR(world.z, 0, 1e-5);
+    EXPECT_NEAR(c->GetTransform()->Forward().x, 1, 1e-5);
+    glm::vec3 e = math::QuatToEuler(math::EulerToQuat({30, 45, 10}));
+    EXPECT_NEAR(e.x, 30, 1e-3);
+    EXPECT_NEAR(e.y, 45, 1e-3);
+    EXPECT_NEAR(e.z, 10, 1e-3);
+    c->GetTransform()->LookAt({-5, 0, 0});
+    EXPECT_NEAR(glm::length(c->GetTransform()->Forward() - glm::vec3(-1, 0, 0)), 0, 1e-4);
+}
+
+TEST_F(SceneTree, RectLayoutInParentRectangles) {
+    world.SetScreenSize({1000, 2000});
+    auto* canvas = GameObject::Create("Canvas", nullptr, true);
+    RectTransform* c = canvas->GetRectTransform();
+    c->anchorMin = {0, 0};
+    c->anchorMax = {1, 1};
+    c->sizeDelta = {0, 0};
+    EXPECT_EQ(c->GetWorldRect(), (Rect{0, 0, 1000, 2000}));
+
+    // Bottom strip: stretched across, 200 high, pivot at the bottom, raised by 50.
+    RectTransform* bar = GameObject::Create("Bar", canvas, true)->GetRectTransform();
+    bar->anchorMin = {0, 0};
+    bar->anchorMax = {1, 0};
+    bar->pivot = {0.5f, 0};
+    bar->sizeDelta = {-100, 200};
+    bar->anchoredPosition = {0, 50};
+    EXPECT_EQ(bar->GetWorldRect(), (Rect{50, 50, 900, 200}));
+    EXPECT_EQ(bar->GetRect(), (Rect{-450, 0, 900, 200}));
+
+    // A fixed-size button centred in the bar, pivot top-right.
+    RectTransform* button = GameObject::Create("Button", bar->GetGameObject(), true)->GetRectTransform();
+    button->pivot = {1, 1};
+    button->sizeDelta = {100, 80};
+    EXPECT_EQ(button->GetWorldRect(), (Rect{400, 70, 100, 80}));
+    EXPECT_TRUE(button->GetWorldRect().Contains({450, 100}));
+}
+
+TEST(RandomSource, SeededRunsRepeatAndRangesHold) {
+    Random::Seed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 10));
+    Random::Seed(42);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 10), first[static_cast<std::size_t>(i)]);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(-3, 3);
+        ASSERT_GE(v, -3);
+        ASSERT_LT(v, 3);
+        sawLow |= v == -3;
+        sawHigh |= v == 2;
+        float f = Random::Range(1.5f, 2.5f);
+        ASSERT_GE(f, 1.5f);
+        ASSERT_LE(f, 2.5f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+} // namespace
