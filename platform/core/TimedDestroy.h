@@ -1,0 +1,18 @@
+#pragma once
+// Destroys its own object a set time after it appears: effects, dropped coins, markers.
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class TimedDestroy : public Component {
+public:
+    float seconds = 1.0f;
+
+    RTTR_ENABLE(Component)
+
+protected:
+    void Start() override;
+};
+
+} // namespace platform
