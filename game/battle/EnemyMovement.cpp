@@ -1,0 +1,63 @@
+#include "game/battle/EnemyMovement.h"
+
+#include "game/battle/Spawner.h"
+#include "platform/core/Time.h"
+#include "platform/math/MathUtils.h"
+
+#include <glm/geometric.hpp>
+
+namespace game {
+
+namespace math = platform::math;
+
+void EnemyMovement::Start() {
+    enemyStats = GetComponent<EnemyStats>();
+    gameCamera = platform::Camera::Main();
+    if (Spawner::instance != nullptr) currentLevelConfiguration = Spawner::instance->GetCurrentLevelConfiguration();
+    if (LevelConfiguration* config = currentLevelConfiguration.Get())
+        if (waypointIndex >= 0 && waypointIndex < static_cast<int>(config->waypoints.size()))
+            target = config->waypoints[static_cast<std::size_t>(waypointIndex)];
+}
+
+void EnemyMovement::Update() {
+    EnemyStats* stats = enemyStats.Get();
+    platform::Transform* goal = target.Get();
+    if (stats == nullptr || stats->died || goal == nullptr) return;
+    platform::Transform* self = GetTransform();
+
+    glm::vec3 position = self->GetPosition();
+    glm::vec3 toTarget = goal->GetPosition() - position;
+    glm::vec3 flat(toTarget.x, 0.0f, toTarget.z);
+    glm::vec3 direction = glm::length(flat) > 0 ? glm::normalize(flat) : glm::vec3(0.0f);
+    currentSpeed = stats->speed;
+    self->SetPosition(position + direction * currentSpeed * platform::Time::DeltaTime());
+
+    if (glm::length(goal->GetPosition() - self->GetPosition()) <= 0.6f) {
+        LevelConfiguration* config = currentLevelConfiguration.Get();
+        int last = config != nullptr ? static_cast<int>(config->waypoints.size()) - 1 : 0;
+        if (waypointIndex >= last) {
+            if (Spawner::instance != nullptr) Spawner::instance->EnemyEscaped();
+        } else {
+            ++waypointIndex;
+            target = config->waypoints[static_cast<std::size_t>(waypointIndex)];
+        }
+    }
+
+    // Turn towards the target, keeping only the heading.
+    if (platform::Transform* aim = target.Get()) {
+        glm::quat look = math::LookRotation(aim->GetPosition() - self->GetPosition());
+        glm::quat turned = math::Slerp(self->GetRotation(), look, platform::Time::DeltaTime() * static_cast<float>(turnSpeed));
+        self->SetRotation(math::EulerToQuat({0.0f, math::QuatToEuler(turned).y, 0.0f}));
+    }
+
+    // The health canvas faces the camera; a lost camera is looked up again for the next frame.
+    platform::Camera* cam = gameCamera.Get();
+    if (cam == nullptr) {
+        gameCamera = platform::Camera::Main();
+    } else if (stats->healthCanvas) {
+        platform::Transform* canvas = stats->healthCanvas->GetTransform();
+        canvas->SetRotation(cam->GetTransform()->GetRotation());
+    }
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "game/economy/LoadGameManager.h"
+
+#include "game/Constants.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace game {
+
+void LoadGameManager::Awake() {
+    if (instance != nullptr && instance != this) {
+        platform::Log::Warning("a second LoadGameManager on {0} is ignored", GetGameObject()->Path());
+        return;
+    }
+    instance = this;
+}
+
+void LoadGameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+int LoadGameManager::GetSavedLevel() { return platform::Application::Prefs().GetInt(Constants::WORLD_LEVEL_COUNT, 0); }
+int LoadGameManager::GetSavedStage() { return platform::Application::Prefs().GetInt(Constants::LEVEL_STAGE_COUNT, 0); }
+
+} // namespace game
