@@ -10,6 +10,7 @@ namespace game {
 
 class EnemyMovement : public platform::Component {
 public:
+    EnemyMovement() { usesLateUpdate = false; }
     platform::Ref<platform::Transform> target;
     int waypointIndex = 0;
     platform::Ref<EnemyStats> enemyStats;

@@ -11,6 +11,7 @@ namespace game {
 
 class LevelLoader : public platform::Component {
 public:
+    LevelLoader() { usesUpdate = false; usesLateUpdate = false; }
     std::vector<platform::Ref<platform::Button>> levelButtons;
 
     void LoadLevel(const std::string& levelName);

@@ -13,6 +13,7 @@ class Spawner;
 
 class MapCreator : public platform::Component {
 public:
+    MapCreator() { usesUpdate = false; usesLateUpdate = false; }
     static inline MapCreator* instance = nullptr;
 
     const platform::Template* nodeTemplate = nullptr; // must carry a TurretNode

@@ -16,6 +16,7 @@ class MapCreator;
 
 class WaypointsManager : public platform::Component {
 public:
+    WaypointsManager() { usesUpdate = false; usesLateUpdate = false; }
     static inline WaypointsManager* instance = nullptr;
 
     platform::Ref<MapCreator> mapCreator;

@@ -13,6 +13,7 @@ namespace game {
 
 class TurretNode : public platform::Component {
 public:
+    TurretNode() { usesUpdate = false; usesLateUpdate = false; }
     platform::Ref<platform::GameObject> turret;
     TurretNodeType nodeType = TurretNodeType::GAMEBOARD;
     int orderId = 0;

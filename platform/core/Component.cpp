@@ -10,8 +10,6 @@ namespace platform {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject != nullptr ? gameObject->GetTransform() : nullptr; }
-
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

@@ -47,7 +47,7 @@ public:
     ~Component() override;
 
     GameObject* GetGameObject() const { return gameObject; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const; // inline, in GameObject.h
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -90,6 +90,10 @@ protected:
 
     // Components that never need frame calls (transforms) stay out of the frame list.
     bool wantsFrameCalls = true;
+    // A class without Update or LateUpdate says so in its constructor, so the frame skips it: a
+    // battle holds thousands of such components. Set before the component joins a scene.
+    bool usesUpdate = true;
+    bool usesLateUpdate = true;
 
 private:
     friend class World;
@@ -103,7 +107,9 @@ private:
     bool enabledState = false;   // last OnEnable/OnDisable delivered
     bool destroyed = false;      // OnDestroy delivered
     std::uint64_t creationOrder = 0;
-    std::size_t frameIndex = SIZE_MAX; // position in the world's frame list
+    std::size_t frameIndex = SIZE_MAX;  // positions in the world's lists
+    std::size_t updateIndex = SIZE_MAX;
+    std::size_t lateIndex = SIZE_MAX;
     std::uint32_t routineCount = 0;
     std::uint32_t invokeCount = 0;
 };

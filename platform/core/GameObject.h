@@ -144,5 +144,6 @@ private:
 };
 
 template <typename T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }
+inline Transform* Component::GetTransform() const { return gameObject != nullptr ? gameObject->GetTransform() : nullptr; }
 
 } // namespace platform

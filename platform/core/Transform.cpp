@@ -31,6 +31,8 @@ glm::mat4 Transform::LocalToWorld() const {
 
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
+// World values compose position, rotation and scale down the parents directly (no matrices):
+// these run several times per enemy per frame.
 glm::vec3 Transform::GetPosition() const {
     const Transform* p = GetParent();
     return p != nullptr ? p->TransformPoint(localPosition) : localPosition;
@@ -77,11 +79,18 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+    const Transform* p = GetParent();
+    return p != nullptr ? p->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    const Transform* p = GetParent();
+    glm::vec3 inParent = p != nullptr ? p->InverseTransformPoint(world) : world;
+    glm::vec3 unrotated = glm::inverse(localRotation) * (inParent - localPosition);
+    // A zero scale axis cannot be inverted; that axis maps to 0.
+    return {localScale.x != 0 ? unrotated.x / localScale.x : 0.0f, localScale.y != 0 ? unrotated.y / localScale.y : 0.0f,
+            localScale.z != 0 ? unrotated.z / localScale.z : 0.0f};
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return GetRotation() * local; }

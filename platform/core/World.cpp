@@ -11,7 +11,6 @@ namespace platform {
 World::World() {
     assert(current == nullptr && "only one world may exist at a time");
     current = this;
-    frameList.reserve(1024);
     routines.reserve(256);
     invokes.reserve(64);
 }
@@ -103,32 +102,59 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t n = frameList.size();
+    const std::size_t n = updateList.Size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = frameList[i];
+        Component* c = updateList[i];
         if (c != nullptr && c->started && c->enabledState) c->Update();
     }
 }
 
 void World::RunLateUpdates() {
-    const std::size_t n = frameList.size();
+    const std::size_t n = lateList.Size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = frameList[i];
+        Component* c = lateList[i];
         if (c != nullptr && c->started && c->enabledState) c->LateUpdate();
     }
 }
 
 void World::CompactFrameList() {
-    if (!frameListDirty) return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < frameList.size(); ++i) {
-        Component* c = frameList[i];
-        if (c == nullptr) continue;
-        c->frameIndex = out;
-        frameList[out++] = c;
+    frameList.Compact();
+    updateList.Compact();
+    lateList.Compact();
+}
+
+void World::ComponentList::Add(Component* c) {
+    c->*index = items.size();
+    items.push_back(c);
+}
+
+void World::ComponentList::Remove(Component* c) {
+    std::size_t& at = c->*index;
+    if (at != SIZE_MAX && at < items.size() && items[at] == c) {
+        items[at] = nullptr;
+        dirty = true;
     }
-    frameList.resize(out);
-    frameListDirty = false;
+    at = SIZE_MAX;
+}
+
+void World::ComponentList::Compact() {
+    if (!dirty) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Component* c = items[i];
+        if (c == nullptr) continue;
+        c->*index = out;
+        items[out++] = c;
+    }
+    items.resize(out);
+    dirty = false;
+}
+
+void World::ListComponent(Component* c) {
+    if (!c->wantsFrameCalls) return;
+    frameList.Add(c);
+    if (c->usesUpdate) updateList.Add(c);
+    if (c->usesLateUpdate) lateList.Add(c);
 }
 
 // ------------------------------------------------------------------ objects
@@ -169,10 +195,7 @@ void World::RegisterTree(GameObject* object, World* owner) {
     tagIndex[object->tag].push_back(object);
     for (auto& c : object->components) {
         c->creationOrder = nextCreationOrder++;
-        if (c->wantsFrameCalls) {
-            c->frameIndex = frameList.size();
-            frameList.push_back(c.get());
-        }
+        ListComponent(c.get());
     }
     for (auto& child : object->children) RegisterTree(child.get(), owner);
 }
@@ -208,10 +231,7 @@ void World::DeliverEnableState(Component* c) {
 
 void World::OnComponentAdded(Component* c) {
     c->creationOrder = nextCreationOrder++;
-    if (c->wantsFrameCalls) {
-        c->frameIndex = frameList.size();
-        frameList.push_back(c);
-    }
+    ListComponent(c);
     GameObject* o = c->gameObject;
     if (o->activeInHierarchy && !o->tearingDown) {
         c->awakened = true;
@@ -300,11 +320,9 @@ void World::DestroyComponentNow(Component* c) {
     c->destroyed = true;
     if (c->routineCount > 0) StopAllRoutines(c);
     if (c->invokeCount > 0) CancelInvokes(c, nullptr);
-    if (c->frameIndex != SIZE_MAX && c->frameIndex < frameList.size() && frameList[c->frameIndex] == c) {
-        frameList[c->frameIndex] = nullptr;
-        frameListDirty = true;
-    }
-    c->frameIndex = SIZE_MAX;
+    frameList.Remove(c);
+    updateList.Remove(c);
+    lateList.Remove(c);
 }
 
 void World::DestroyTree(GameObject* object) {
@@ -395,7 +413,7 @@ GameObject* World::FindFirstWithTag(std::string_view tag) const {
 }
 
 Component* World::FindObjectOfType(const rttr::type& type, bool includeInactive) const {
-    for (Component* c : frameList) {
+    for (Component* c : frameList.Items()) {
         if (c == nullptr || c->destroyed) continue;
         if (!includeInactive && !c->gameObject->activeInHierarchy) continue;
         if (rttr::type::get(*c).is_derived_from(type)) return c;
@@ -405,7 +423,7 @@ Component* World::FindObjectOfType(const rttr::type& type, bool includeInactive)
 
 std::vector<Component*> World::FindObjectsOfType(const rttr::type& type, bool includeInactive) const {
     std::vector<Component*> out;
-    for (Component* c : frameList) {
+    for (Component* c : frameList.Items()) {
         if (c == nullptr || c->destroyed) continue;
         if (!includeInactive && !c->gameObject->activeInHierarchy) continue;
         if (rttr::type::get(*c).is_derived_from(type)) out.push_back(c);
@@ -417,14 +435,14 @@ std::vector<Component*> World::FindObjectsOfType(const rttr::type& type, bool in
 
 void World::SetApplicationPaused(bool value) {
     paused = value;
-    const std::size_t n = frameList.size();
+    const std::size_t n = frameList.Size();
     for (std::size_t i = 0; i < n; ++i)
         if (Component* c = frameList[i]; c != nullptr && c->awakened && !c->destroyed) c->OnApplicationPause(value);
 }
 
 void World::SetApplicationFocus(bool value) {
     focused = value;
-    const std::size_t n = frameList.size();
+    const std::size_t n = frameList.Size();
     for (std::size_t i = 0; i < n; ++i)
         if (Component* c = frameList[i]; c != nullptr && c->awakened && !c->destroyed) c->OnApplicationFocus(value);
 }

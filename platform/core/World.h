@@ -161,8 +161,27 @@ private:
     std::unordered_map<std::int64_t, GameObject*> objectsById;
     std::unordered_map<std::string, std::vector<GameObject*>> tagIndex;
 
-    std::vector<Component*> frameList; // creation order; null entries are removed components
-    bool frameListDirty = false;
+    // Components in creation order; a removed one leaves a null until the end of the frame.
+    class ComponentList {
+    public:
+        explicit ComponentList(std::size_t Component::*index_) : index(index_) {}
+        void Add(Component* c);
+        void Remove(Component* c);
+        void Compact();
+        std::size_t Size() const { return items.size(); }
+        Component* operator[](std::size_t i) const { return items[i]; }
+        const std::vector<Component*>& Items() const { return items; }
+
+    private:
+        std::vector<Component*> items;
+        std::size_t Component::*index;
+        bool dirty = false;
+    };
+    void ListComponent(Component* c);
+
+    ComponentList frameList{&Component::frameIndex};   // every component that gets callbacks
+    ComponentList updateList{&Component::updateIndex};
+    ComponentList lateList{&Component::lateIndex};
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<Component>> startScratch;
 

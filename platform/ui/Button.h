@@ -10,6 +10,7 @@ namespace platform {
 
 class Button : public Component {
 public:
+    Button() { usesUpdate = false; usesLateUpdate = false; }
     bool interactable = true;
     // The image that shows the pressed and disabled looks.
     Ref<Image> targetGraphic;

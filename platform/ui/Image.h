@@ -11,6 +11,7 @@ namespace platform {
 
 class Image : public Component {
 public:
+    Image() { usesUpdate = false; usesLateUpdate = false; }
     enum class ImageType { SIMPLE, FILLED };
 
     std::string sprite; // resource path; empty draws a plain rectangle of the colour

@@ -1,0 +1,99 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+Result<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size())
+        return MakeError("--seed needs a whole number from 0 to 18446744073709551615, got \"" + text + "\"");
+    return value;
+}
+
+Result<double> ParseSeconds(const std::string& text) {
+    double value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() ||
+        !std::isfinite(value) || value <= 0)
+        return MakeError("--seconds needs a number of seconds above 0, got \"" + text + "\"");
+    return value;
+}
+
+} // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: lootguard [options]\n"
+           "  --headless        run without a window (also what happens when there is no display)\n"
+           "  --automation      read JSON commands on standard input, answer on standard output\n"
+           "  --seed N          seed the random source, to replay a run exactly\n"
+           "  --data-dir DIR    where saves and preferences live (default: ~/.local/share/lootguard)\n"
+           "  --content DIR     the content root (default: the content folder of this build)\n"
+           "  --scene NAME      the first scene (default: the first in content/scenes.json)\n"
+           "  --seconds N       how many game seconds a headless run lasts (default: 120)\n"
+           "  --help            show this text\n";
+}
+
+Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        auto flag = [&](bool& target) -> Status {
+            if (inlineValue) return MakeError(name + " takes no value");
+            target = true;
+            return {};
+        };
+        auto value = [&]() -> Result<std::string> {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) return MakeError(name + " needs a value");
+            return args[++i];
+        };
+        Status status;
+        if (name == "--help" || name == "-h") {
+            status = flag(out.help);
+        } else if (name == "--headless") {
+            status = flag(out.headless);
+        } else if (name == "--automation") {
+            status = flag(out.automation);
+        } else if (name == "--seed" || name == "--data-dir" || name == "--content" || name == "--scene" ||
+                   name == "--seconds") {
+            auto text = value();
+            if (!text) return MakeError(text.ErrorText());
+            const std::string& v = text.Value();
+            if (name == "--seed") {
+                auto seed = ParseSeed(v);
+                if (!seed) return MakeError(seed.ErrorText());
+                out.seed = seed.Value();
+            } else if (name == "--seconds") {
+                auto seconds = ParseSeconds(v);
+                if (!seconds) return MakeError(seconds.ErrorText());
+                out.seconds = seconds.Value();
+            } else if (v.empty()) {
+                return MakeError(name + " needs a value");
+            } else if (name == "--data-dir") {
+                out.dataDirectory = v;
+            } else if (name == "--content") {
+                out.contentDirectory = v;
+            } else {
+                out.scene = v;
+            }
+        } else {
+            return MakeError("unknown option \"" + args[i] + "\"");
+        }
+        if (!status) return MakeError(status.ErrorText());
+    }
+    if (out.automation && out.seconds)
+        return MakeError("--seconds bounds a headless run; with --automation the step commands move time");
+    return out;
+}
+
+} // namespace platform

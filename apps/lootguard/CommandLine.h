@@ -1,0 +1,30 @@
+#pragma once
+// The options of the lootguard executable. Parsing only: what the options do is main's business.
+
+#include "platform/core/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class CommandLine {
+public:
+    // argv without the program name. "--name value" and "--name=value" both work.
+    static Result<CommandLine> Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+
+    bool help = false;
+    bool headless = false;
+    bool automation = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDirectory;
+    std::optional<std::filesystem::path> contentDirectory;
+    std::optional<std::string> scene;
+    std::optional<double> seconds; // of a headless run
+};
+
+} // namespace platform

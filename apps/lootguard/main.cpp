@@ -1,0 +1,100 @@
+// The lootguard executable: reads the options, prepares the content and the first scene, then
+// hands the world to the automation console or to the headless runner. There is no window yet;
+// the renderer brings it.
+
+#include "CommandLine.h"
+#include "HeadlessRunner.h"
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/automation/AutomationConsole.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+using namespace platform;
+
+namespace {
+
+// The build's own content folder while it exists (running from the build tree), else the
+// content folder beside the executable (an installed game).
+std::filesystem::path DefaultContentDirectory(const char* argv0) {
+    std::filesystem::path built = LOOTGUARD_CONTENT_DIR;
+    std::error_code error;
+    if (std::filesystem::is_directory(built, error)) return built;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) exe = std::filesystem::absolute(argv0, error);
+    return exe.parent_path() / "content";
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+    return false;
+}
+
+Status StartUp(const CommandLine& options, World& world, const char* argv0) {
+    // Without --seed every run differs, but says its seed so that any run can be replayed.
+    const std::uint64_t seed =
+        options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    Random::Seed(seed);
+    Log::Info("seed {0}", seed);
+    Application::SetDataDirectory(options.dataDirectory ? *options.dataDirectory
+                                                        : Application::DefaultDataDirectory());
+    AssetDatabase::SetContentRoot(options.contentDirectory ? *options.contentDirectory
+                                                           : DefaultContentDirectory(argv0));
+    Input::Install(world);
+    if (Status scenes = AssetDatabase::InstallScenes(world); !scenes) return scenes;
+    if (world.SceneNames().empty()) return MakeError("scenes.json: the list of scenes is empty");
+    const std::string scene = options.scene ? *options.scene : world.SceneNames().front();
+    const auto& names = world.SceneNames();
+    if (std::find(names.begin(), names.end(), scene) == names.end()) {
+        std::string known;
+        for (const std::string& n : names)
+            known += (known.empty() ? "" : ", ") + n;
+        return MakeError("--scene: unknown scene \"" + scene + "\" (scenes: " + known + ")");
+    }
+    if (Status loaded = world.LoadSceneNow(scene); !loaded) return loaded;
+    Log::Info("loaded scene \"{0}\" from {1}: {2} objects", scene, AssetDatabase::ContentRoot().string(),
+              world.ObjectCount());
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed) {
+        std::cerr << "lootguard: " << parsed.ErrorText() << "\n\n" << CommandLine::Usage();
+        return 2;
+    }
+    const CommandLine& options = parsed.Value();
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    // Standard output carries the automation answers and the runner's report; the log has
+    // standard error to itself.
+    World world;
+    if (Status started = StartUp(options, world, argv[0]); !started) {
+        Log::Error("lootguard cannot start: {0}", started.ErrorText());
+        return 1;
+    }
+    if (options.automation) {
+        AutomationConsole console(world);
+        console.Run(std::cin, std::cout);
+        return 0;
+    }
+    if (!options.headless && HasDisplay())
+        Log::Info("the window arrives with the renderer; running headless for now");
+    HeadlessRunner(world, std::cout)
+        .Run(options.seconds ? *options.seconds : HeadlessRunner::DEFAULT_SECONDS);
+    return 0;
+}

@@ -1,0 +1,383 @@
+#include "platform/automation/AutomationConsole.h"
+
+#include "platform/automation/AutomationPath.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// The JSON a tester sent, short enough for one error line.
+std::string Shown(const json& value) {
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
+
+Error BadArgument(const char* key, const char* expected, const json& value) {
+    return MakeError(Quoted(key) + " must be " + expected + ", got " + Shown(value));
+}
+
+Result<double> Number(const json& args, const char* key) {
+    if (!args.contains(key)) return MakeError("missing " + Quoted(key));
+    const json& value = args[key];
+    if (!value.is_number()) return BadArgument(key, "a number", value);
+    return value.get<double>();
+}
+
+Result<double> NumberOr(const json& args, const char* key, double fallback) {
+    return args.contains(key) ? Number(args, key) : Result<double>(fallback);
+}
+
+Result<bool> Bool(const json& args, const char* key) {
+    if (!args.contains(key)) return MakeError("missing " + Quoted(key));
+    const json& value = args[key];
+    if (!value.is_boolean()) return BadArgument(key, "true or false", value);
+    return value.get<bool>();
+}
+
+Result<std::string> Text(const json& args, const char* key) {
+    if (!args.contains(key)) return MakeError("missing " + Quoted(key));
+    const json& value = args[key];
+    if (!value.is_string()) return BadArgument(key, "a text", value);
+    return value.get<std::string>();
+}
+
+Result<std::int64_t> ObjectIdArgument(const json& value, const char* key) {
+    if (!value.is_number_integer()) return BadArgument(key, "an object id", value);
+    return value.get<std::int64_t>();
+}
+
+struct CommandEntry {
+    std::string_view name;
+    Result<json> (AutomationConsole::*run)(const json&);
+    std::vector<std::string_view> arguments;
+};
+
+std::string ArgumentList(const CommandEntry& entry) {
+    std::string out;
+    for (std::string_view a : entry.arguments)
+        out += (out.empty() ? "" : ", ") + std::string(a);
+    return out.empty() ? "none" : out;
+}
+
+// Objects named `name`, depth first in scene order, inactive ones too.
+void CollectByName(const std::vector<std::unique_ptr<GameObject>>& list, const std::string& name,
+                   std::vector<GameObject*>& out) {
+    for (const auto& object : list) {
+        if (object->GetName() == name) out.push_back(object.get());
+        CollectByName(object->Children(), name, out);
+    }
+}
+
+} // namespace
+
+AutomationConsole::AutomationConsole(World& world_) : world(world_) {
+    Input::Install(world);
+}
+
+bool AutomationConsole::QuitRequested() const {
+    return quitCommand || Application::QuitRequested();
+}
+
+json AutomationConsole::Execute(const std::string& line) {
+    if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
+        return nullptr;
+    auto fail = [](const std::string& message) { return json{{"ok", false}, {"error", message}}; };
+    json args;
+    try {
+        args = json::parse(line);
+    } catch (const json::parse_error& e) {
+        // The library's text starts with its own error code, which tells a tester nothing.
+        std::string what = e.what();
+        if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+            what = what.substr(close + 2);
+        return fail("line is not JSON: " + what);
+    }
+    if (!args.is_object()) return fail("line is not a JSON object: " + Shown(args));
+    if (!args.contains("cmd")) return fail("missing \"cmd\"");
+    if (!args["cmd"].is_string()) return fail("\"cmd\" must be a text, got " + Shown(args["cmd"]));
+    const std::string command = args["cmd"].get<std::string>();
+
+    // One table: a new command is one line here and one method.
+    static const std::vector<CommandEntry> commands = {
+        {"step", &AutomationConsole::Step, {"seconds", "dt"}},
+        {"get", &AutomationConsole::Get, {"path"}},
+        {"set", &AutomationConsole::Set, {"path", "value"}},
+        {"call", &AutomationConsole::Call, {"path", "args"}},
+        {"find", &AutomationConsole::Find, {"tag", "name"}},
+        {"tap", &AutomationConsole::Tap, {"x", "y", "id"}},
+        {"drag", &AutomationConsole::Drag, {"from", "to", "seconds"}},
+        {"pause", &AutomationConsole::Pause, {"value"}},
+        {"focus", &AutomationConsole::Focus, {"value"}},
+        {"log", &AutomationConsole::LogLines, {"since"}},
+        {"screenshot", &AutomationConsole::Screenshot, {"file"}},
+        {"quit", &AutomationConsole::Quit, {}},
+    };
+    auto entry = std::find_if(commands.begin(), commands.end(),
+                              [&](const CommandEntry& c) { return c.name == command; });
+    if (entry == commands.end()) {
+        std::string known;
+        for (const CommandEntry& c : commands)
+            known += (known.empty() ? "" : ", ") + std::string(c.name);
+        return fail("unknown command " + Quoted(command) + " (commands: " + known + ")");
+    }
+    // A misspelt argument would otherwise be ignored and its default used without a word.
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (it.key() == "cmd") continue;
+        if (std::find(entry->arguments.begin(), entry->arguments.end(), it.key()) == entry->arguments.end())
+            return fail(command + ": unknown argument " + Quoted(it.key()) +
+                        " (arguments: " + ArgumentList(*entry) + ")");
+    }
+    try {
+        Result<json> answer = (this->*(entry->run))(args);
+        if (!answer.Ok()) return fail(command + ": " + answer.ErrorText());
+        json out = json{{"ok", true}};
+        for (auto& [key, value] : answer.Value().items())
+            out[key] = value;
+        return out;
+    } catch (const std::exception& e) {
+        // Game code called through call, or a frame stepped by step, threw; the game goes on.
+        return fail(command + ": failed: " + e.what());
+    }
+}
+
+void AutomationConsole::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!QuitRequested() && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        json answer = Execute(line);
+        if (answer.is_null()) continue;
+        // "ok" first, so that a person reading along sees the verdict before the details.
+        const bool ok = answer.value("ok", false);
+        answer.erase("ok");
+        // Texts from the game (log lines, names) may hold bytes that are not UTF-8; they must
+        // not cost the answer.
+        const std::string rest = answer.dump(-1, ' ', false, json::error_handler_t::replace);
+        out << (ok ? "{\"ok\":true" : "{\"ok\":false") << (rest == "{}" ? "}" : "," + rest.substr(1)) << '\n'
+            << std::flush;
+    }
+}
+
+// ------------------------------------------------------------------ time
+
+void AutomationConsole::StepFrame() {
+    world.Step(DEFAULT_DT);
+}
+
+json AutomationConsole::TimeAnswer() const {
+    return json{{"time", world.GetTime().time}, {"frame", world.GetTime().frameCount}};
+}
+
+Result<json> AutomationConsole::Step(const json& args) {
+    auto seconds = Number(args, "seconds");
+    if (!seconds) return MakeError(seconds.ErrorText());
+    auto dt = NumberOr(args, "dt", DEFAULT_DT);
+    if (!dt) return MakeError(dt.ErrorText());
+    if (!std::isfinite(seconds.Value()) || seconds.Value() < 0)
+        return BadArgument("seconds", "zero or more", args["seconds"]);
+    if (!std::isfinite(dt.Value()) || dt.Value() <= 0) return BadArgument("dt", "more than zero", args["dt"]);
+    const double frames = seconds.Value() / dt.Value();
+    if (frames > MAX_FRAMES_PER_COMMAND)
+        return MakeError("that is " + std::to_string(static_cast<long long>(frames)) +
+                         " frames; one step takes at most " +
+                         std::to_string(static_cast<long long>(MAX_FRAMES_PER_COMMAND)) + " (send several)");
+    world.StepSeconds(static_cast<float>(seconds.Value()), static_cast<float>(dt.Value()));
+    return TimeAnswer();
+}
+
+// ------------------------------------------------------------------ fields and methods
+
+Result<json> AutomationConsole::Get(const json& args) {
+    auto text = Text(args, "path");
+    if (!text) return MakeError(text.ErrorText());
+    auto path = AutomationPath::Parse(text.Value());
+    if (!path) return MakeError("path " + Quoted(text.Value()) + ": " + path.ErrorText());
+    auto value = path.Value().Get(world);
+    if (!value) return MakeError("path " + Quoted(text.Value()) + ": " + value.ErrorText());
+    return json{{"value", std::move(value).Value()}};
+}
+
+Result<json> AutomationConsole::Set(const json& args) {
+    auto text = Text(args, "path");
+    if (!text) return MakeError(text.ErrorText());
+    if (!args.contains("value")) return MakeError("missing \"value\"");
+    auto path = AutomationPath::Parse(text.Value());
+    if (!path) return MakeError("path " + Quoted(text.Value()) + ": " + path.ErrorText());
+    if (Status set = path.Value().Set(world, args["value"]); !set)
+        return MakeError("path " + Quoted(text.Value()) + ": " + set.ErrorText());
+    return json::object();
+}
+
+Result<json> AutomationConsole::Call(const json& args) {
+    auto text = Text(args, "path");
+    if (!text) return MakeError(text.ErrorText());
+    const json noArguments = json::array();
+    const json& callArgs = args.contains("args") ? args["args"] : noArguments;
+    if (!callArgs.is_array()) return BadArgument("args", "a list", callArgs);
+    auto path = AutomationPath::Parse(text.Value());
+    if (!path) return MakeError("path " + Quoted(text.Value()) + ": " + path.ErrorText());
+    auto result = path.Value().Call(world, callArgs);
+    if (!result) return MakeError("path " + Quoted(text.Value()) + ": " + result.ErrorText());
+    return json{{"result", std::move(result).Value()}};
+}
+
+// ------------------------------------------------------------------ objects
+
+Result<json> AutomationConsole::Find(const json& args) {
+    const bool byTag = args.contains("tag");
+    if (byTag == args.contains("name")) return MakeError("give either \"tag\" or \"name\"");
+    auto key = Text(args, byTag ? "tag" : "name");
+    if (!key) return MakeError(key.ErrorText());
+    std::vector<GameObject*> found;
+    if (byTag)
+        found = world.FindAllWithTag(key.Value(), true);
+    else
+        CollectByName(world.Roots(), key.Value(), found);
+    json objects = json::array();
+    for (GameObject* object : found)
+        objects.push_back(AutomationPath::Describe(*object));
+    return json{{"objects", std::move(objects)}};
+}
+
+// ------------------------------------------------------------------ gestures
+
+Result<glm::vec2> AutomationConsole::ScreenPointOfObject(std::int64_t id) {
+    GameObject* object = world.FindByInstanceId(id);
+    if (object == nullptr) return MakeError("no object with id " + std::to_string(id));
+    if (const RectTransform* rect = object->GetRectTransform()) return rect->GetWorldRect().Center();
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr)
+        return MakeError("object " + std::to_string(id) +
+                         " is not a UI element and there is no camera to project it");
+    const glm::vec3 screen = camera->WorldToScreenPoint(object->GetTransform()->GetPosition());
+    // The projection mirrors points behind the camera onto the screen; a tap there would hit
+    // whatever is in front instead.
+    if (screen.z <= 0) return MakeError("object " + std::to_string(id) + " is behind the main camera");
+    return glm::vec2(screen.x, screen.y);
+}
+
+Result<glm::vec2> AutomationConsole::ScreenPoint(const json& point, const std::string& what) {
+    auto shape = [&] {
+        return MakeError(what + " must be {\"x\": .., \"y\": ..} or {\"id\": ..}, got " + Shown(point));
+    };
+    if (!point.is_object()) return shape();
+    for (auto it = point.begin(); it != point.end(); ++it)
+        if (it.key() != "x" && it.key() != "y" && it.key() != "id") return shape();
+    if (point.contains("id")) {
+        if (point.contains("x") || point.contains("y")) return shape();
+        auto id = ObjectIdArgument(point["id"], "id");
+        if (!id) return MakeError(id.ErrorText());
+        return ScreenPointOfObject(id.Value());
+    }
+    if (!point.contains("x") || !point.contains("y")) return shape();
+    auto x = Number(point, "x");
+    if (!x) return MakeError(x.ErrorText());
+    auto y = Number(point, "y");
+    if (!y) return MakeError(y.ErrorText());
+    return glm::vec2(static_cast<float>(x.Value()), static_cast<float>(y.Value()));
+}
+
+Result<json> AutomationConsole::Tap(const json& args) {
+    json where = args;
+    where.erase("cmd");
+    auto point = ScreenPoint(where, "a tap");
+    if (!point) return MakeError(point.ErrorText());
+    // Queued together on purpose: the queue itself spreads them over two frames, as it does for
+    // a click that arrives between two frames.
+    PointerEventQueue& events = Input::Events();
+    events.PushDown(0, point.Value());
+    events.PushUp(0, point.Value());
+    for (int frames = 0; !events.Empty() && frames < 4; ++frames)
+        StepFrame();
+    return TimeAnswer();
+}
+
+Result<json> AutomationConsole::Drag(const json& args) {
+    if (!args.contains("from")) return MakeError("missing \"from\"");
+    if (!args.contains("to")) return MakeError("missing \"to\"");
+    auto from = ScreenPoint(args["from"], "\"from\"");
+    if (!from) return MakeError(from.ErrorText());
+    auto to = ScreenPoint(args["to"], "\"to\"");
+    if (!to) return MakeError(to.ErrorText());
+    auto seconds = NumberOr(args, "seconds", 0.5);
+    if (!seconds) return MakeError(seconds.ErrorText());
+    if (!std::isfinite(seconds.Value()) || seconds.Value() < 0)
+        return BadArgument("seconds", "zero or more", args["seconds"]);
+    const double frameCount = std::ceil(seconds.Value() / DEFAULT_DT - 1e-6);
+    if (frameCount > MAX_FRAMES_PER_COMMAND) return BadArgument("seconds", "shorter", args["seconds"]);
+    const int moves = std::max(1, static_cast<int>(frameCount));
+    PointerEventQueue& events = Input::Events();
+    events.PushDown(0, from.Value());
+    StepFrame();
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        events.PushMove(0, from.Value() + (to.Value() - from.Value()) * t);
+        StepFrame();
+    }
+    events.PushUp(0, to.Value());
+    StepFrame();
+    return TimeAnswer();
+}
+
+// ------------------------------------------------------------------ application
+
+Result<json> AutomationConsole::Pause(const json& args) {
+    auto value = Bool(args, "value");
+    if (!value) return MakeError(value.ErrorText());
+    world.SetApplicationPaused(value.Value());
+    return json::object();
+}
+
+Result<json> AutomationConsole::Focus(const json& args) {
+    auto value = Bool(args, "value");
+    if (!value) return MakeError(value.ErrorText());
+    world.SetApplicationFocus(value.Value());
+    return json::object();
+}
+
+Result<json> AutomationConsole::LogLines(const json& args) {
+    std::uint64_t since = 0;
+    if (args.contains("since")) {
+        const json& value = args["since"];
+        if (!value.is_number_unsigned()) return BadArgument("since", "a line index (0 or more)", value);
+        since = value.get<std::uint64_t>();
+    }
+    json lines = json::array();
+    for (const LogLine& line : Log::Since(since))
+        lines.push_back(json{{"i", line.index}, {"level", LogLevelName(line.level)}, {"text", line.text}});
+    return json{{"lines", std::move(lines)}, {"next", Log::NextIndex()}};
+}
+
+Result<json> AutomationConsole::Screenshot(const json& args) {
+    auto file = Text(args, "file");
+    if (!file) return MakeError(file.ErrorText());
+    return MakeError("this build has no renderer yet");
+}
+
+Result<json> AutomationConsole::Quit(const json&) {
+    quitCommand = true;
+    return json::object();
+}
+
+} // namespace platform

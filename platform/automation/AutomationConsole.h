@@ -1,0 +1,68 @@
+#pragma once
+// The automation console: one JSON command per line in, exactly one JSON answer per command out,
+// in order. Testers and tools drive the game through it (`lootguard --automation`), so what it
+// accepts and answers is a contract: commands only ever gain arguments.
+//
+// Every answer has "ok"; a failed one has "error", which starts with the command and names what
+// was wrong ("get: path \"Spawner.nope\": Spawner has no field \"nope\" (fields: ...)"). A bad
+// command changes nothing and the console goes on. Blank lines get no answer.
+//
+// Commands run between frames. Gestures (tap, drag) go through Input's event queue, the path
+// window events take, and step the frames they need.
+
+#include "platform/core/Result.h"
+
+#include <glm/vec2.hpp>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+class World;
+
+class AutomationConsole {
+public:
+    static constexpr float DEFAULT_DT = 1.0f / 60.0f;
+    // So a typo such as seconds 1e9 cannot hang the console.
+    static constexpr double MAX_FRAMES_PER_COMMAND = 10'000'000;
+
+    // Installs Input on the world if it is not yet.
+    explicit AutomationConsole(World& world);
+
+    // Answers one line; null (no answer) for a blank line.
+    nlohmann::json Execute(const std::string& line);
+
+    // After a quit command, or once the game asked to quit (Application::Quit).
+    bool QuitRequested() const;
+
+    // Answers each line of in on out (flushed after each answer) until quit or end of input.
+    void Run(std::istream& in, std::ostream& out);
+
+private:
+    // Commands answer without the command name in front of an error; Execute adds it.
+    Result<nlohmann::json> Step(const nlohmann::json& args);
+    Result<nlohmann::json> Get(const nlohmann::json& args);
+    Result<nlohmann::json> Set(const nlohmann::json& args);
+    Result<nlohmann::json> Call(const nlohmann::json& args);
+    Result<nlohmann::json> Find(const nlohmann::json& args);
+    Result<nlohmann::json> Tap(const nlohmann::json& args);
+    Result<nlohmann::json> Drag(const nlohmann::json& args);
+    Result<nlohmann::json> Pause(const nlohmann::json& args);
+    Result<nlohmann::json> Focus(const nlohmann::json& args);
+    Result<nlohmann::json> LogLines(const nlohmann::json& args);
+    Result<nlohmann::json> Screenshot(const nlohmann::json& args);
+    Result<nlohmann::json> Quit(const nlohmann::json& args);
+
+    // A screen point from {"x","y"} or from an object, {"id"}: a UI element at the centre of its
+    // world rectangle, a scene object where the main camera shows it.
+    Result<glm::vec2> ScreenPoint(const nlohmann::json& point, const std::string& what);
+    Result<glm::vec2> ScreenPointOfObject(std::int64_t id);
+    void StepFrame();
+    nlohmann::json TimeAnswer() const;
+
+    World& world;
+    bool quitCommand = false;
+};
+
+} // namespace platform

@@ -1,0 +1,466 @@
+#include "platform/automation/AutomationPath.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/reflect/JsonValue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <rttr/type>
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// One step of a walk along a path: an object (a pointer variant), a value copied out of a field,
+// or the head of a class of static operations (no value, only a type).
+struct Node {
+    rttr::variant value;
+    rttr::type staticType = rttr::type::get<void>();
+    std::string where; // the path up to here, for error texts
+    bool isStatic = false;
+};
+
+bool IsObjectPointer(const rttr::type& type) {
+    return type.is_pointer() && type.get_raw_type().is_derived_from(rttr::type::get<Object>());
+}
+
+rttr::instance InstanceOf(Node& node) {
+    return node.isStatic ? rttr::instance() : rttr::instance(node.value);
+}
+
+bool IsNullObject(Node& node) {
+    return !node.isStatic && IsObjectPointer(node.value.get_type()) && !rttr::instance(node.value).is_valid();
+}
+
+rttr::type TypeOf(Node& node) {
+    if (node.isStatic) return node.staticType;
+    if (IsObjectPointer(node.value.get_type())) return rttr::instance(node.value).get_derived_type();
+    return node.value.get_type();
+}
+
+bool IsList(const Node& node) {
+    return !node.isStatic && node.value.get_type().is_sequential_container();
+}
+
+template <typename Range> std::string NameList(const Range& items) {
+    std::vector<std::string> names;
+    for (const auto& item : items) {
+        std::string name = item.get_name().to_string();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name)); // overloads
+    }
+    std::string out;
+    for (const std::string& name : names)
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+Error NoField(Node& owner, const std::string& name) {
+    if (IsList(owner)) return MakeError(owner.where + " is a list: use [index] or .Count, not ." + name);
+    const rttr::type type = TypeOf(owner);
+    // Ref fields are values to reflection; a tester reaches their target by its id instead.
+    if (JsonValue::TypeName(type).rfind("platform::Ref<", 0) == 0)
+        return MakeError(owner.where + " is a reference: get it for the object id, then follow it with @ID");
+    if (type.get_method(name).is_valid())
+        return MakeError(owner.where + "." + name + " is a method: use call");
+    if (type.get_properties().empty())
+        return MakeError(owner.where + " (" + JsonValue::TypeName(type) + ") has no fields");
+    return MakeError(owner.where + " has no field " + Quoted(name) +
+                     " (fields: " + NameList(type.get_properties()) + ")");
+}
+
+Result<rttr::property> FindProperty(Node& owner, const std::string& name) {
+    if (IsNullObject(owner)) return MakeError(owner.where + " is null");
+    const rttr::type type = TypeOf(owner);
+    const rttr::property property = type.get_property(name);
+    if (!property.is_valid()) return NoField(owner, name);
+    if (owner.isStatic && !property.is_static())
+        return MakeError(owner.where + "." + name + ": " + JsonValue::TypeName(type) +
+                         " is not a component class, so only its static fields and methods can be reached");
+    return property;
+}
+
+// The element as a value of its own: sequential views hand out reference wrappers.
+rttr::variant Element(const rttr::variant_sequential_view& view, std::size_t index) {
+    rttr::variant item = view.get_value(index);
+    if (item.get_type() != view.get_value_type() && item.get_type().is_wrapper())
+        return item.extract_wrapped_value();
+    return item;
+}
+
+Status CheckIndex(const rttr::variant_sequential_view& view, const Node& owner, std::size_t index) {
+    if (!view.is_valid()) return MakeError(owner.where + " is not a list");
+    if (index >= view.get_size())
+        return MakeError(owner.where + "[" + std::to_string(index) + "]: index " + std::to_string(index) +
+                         " is out of range (" + std::to_string(view.get_size()) + " elements)");
+    return {};
+}
+
+// Reads one member of owner, for walking on or for answering get.
+Result<Node> Member(Node& owner, const AutomationPath::Segment& segment) {
+    if (segment.isIndex) {
+        if (!IsList(owner)) return MakeError(owner.where + " is not a list");
+        const rttr::variant_sequential_view view = owner.value.create_sequential_view();
+        if (Status ok = CheckIndex(view, owner, segment.index); !ok) return MakeError(ok.ErrorText());
+        return Node{Element(view, segment.index), rttr::type::get<void>(),
+                    owner.where + "[" + std::to_string(segment.index) + "]", false};
+    }
+    if (segment.name == "Count" && IsList(owner)) {
+        const auto size = static_cast<std::int64_t>(owner.value.create_sequential_view().get_size());
+        return Node{rttr::variant(size), rttr::type::get<void>(), owner.where + ".Count", false};
+    }
+    auto property = FindProperty(owner, segment.name);
+    if (!property) return MakeError(property.ErrorText());
+    rttr::variant value = property.Value().get_value(InstanceOf(owner));
+    if (!value.is_valid()) return MakeError(owner.where + "." + segment.name + ": the field cannot be read");
+    return Node{std::move(value), rttr::type::get<void>(), owner.where + "." + segment.name, false};
+}
+
+// References to scene objects read as their object's id, as they do in content: a component
+// stands for its GameObject.
+json ObjectId(const Object* object) {
+    if (object == nullptr) return nullptr;
+    if (const auto* component = dynamic_cast<const Component*>(object))
+        return component->GetGameObject()->GetInstanceId();
+    return object->GetInstanceId();
+}
+
+Result<json> ToJson(Node& node) {
+    if (IsObjectPointer(node.value.get_type())) {
+        rttr::instance object(node.value);
+        return ObjectId(object.is_valid() ? object.try_convert<Object>() : nullptr);
+    }
+    auto written = JsonValue::Write(node.value);
+    if (!written) return MakeError(node.where + ": " + written.ErrorText());
+    return written;
+}
+
+// Reflection passes a nullptr_t argument to any pointer parameter by reading its bytes as that
+// pointer; a static one is all zero bytes, which a variant holding nullptr does not promise.
+const std::nullptr_t NULL_POINTER{};
+
+// A pointer parameter to a scene object takes an object id (or null), as reference fields do.
+Result<rttr::variant> ObjectArgument(World& world, const json& value, const rttr::type& type,
+                                     const std::string& at) {
+    const rttr::type target = type.get_raw_type();
+    Object* object = nullptr;
+    if (value.is_number_integer()) {
+        GameObject* found = world.FindByInstanceId(value.get<std::int64_t>());
+        if (found == nullptr) return MakeError(at + ": no object with id " + value.dump());
+        object = found;
+        if (!rttr::type::get<GameObject>().is_derived_from(target)) {
+            object = found->GetComponent(target);
+            if (object == nullptr)
+                return MakeError(at + ": object " + value.dump() + " has no " + JsonValue::TypeName(target));
+        }
+    } else if (!value.is_null()) {
+        return MakeError(at + ": expected an object id or null, got " + value.dump());
+    }
+    // No variant: reflection cannot cast a null pointer, so Call passes NULL_POINTER for it.
+    if (object == nullptr) return rttr::variant();
+    rttr::variant converted(object);
+    if (!converted.convert(type))
+        return MakeError(at + ": an object id cannot be passed as " + JsonValue::TypeName(type));
+    return converted;
+}
+
+Result<std::vector<rttr::variant>> ConvertArguments(World& world, const rttr::method& method,
+                                                    const json& args, const std::string& where) {
+    std::vector<rttr::variant> out;
+    std::size_t i = 0;
+    for (const rttr::parameter_info& parameter : method.get_parameter_infos()) {
+        std::string at = "args[" + std::to_string(i) + "]";
+        if (!parameter.get_name().empty()) at += " (" + parameter.get_name().to_string() + ")";
+        const rttr::type type = parameter.get_type();
+        auto value = IsObjectPointer(type) ? ObjectArgument(world, args[i], type, at)
+                                           : JsonValue::Read(args[i], type, nullptr, at);
+        if (!value) return MakeError(where + ": " + value.ErrorText());
+        out.push_back(std::move(value).Value());
+        ++i;
+    }
+    return out;
+}
+
+std::string Signature(const rttr::method& method) {
+    std::string out;
+    for (const rttr::parameter_info& parameter : method.get_parameter_infos()) {
+        if (!out.empty()) out += ", ";
+        out += JsonValue::TypeName(parameter.get_type());
+        if (!parameter.get_name().empty()) out += " " + parameter.get_name().to_string();
+    }
+    return out;
+}
+
+std::string Arguments(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+
+// Turns the head (@ID, or a class name) into the node the members start from, and tells how many
+// members the head used up (a component class after @ID is part of the head).
+Result<Node> Head(World& world, const AutomationPath& path, std::size_t& used) {
+    used = 0;
+    if (path.StartsWithObjectId()) {
+        const std::string at = "@" + std::to_string(path.ObjectId());
+        GameObject* object = world.FindByInstanceId(path.ObjectId());
+        if (object == nullptr)
+            return MakeError(at + ": no object with id " + std::to_string(path.ObjectId()));
+        const auto& members = path.Members();
+        if (members.empty() || members[0].isIndex ||
+            rttr::type::get<GameObject>().get_property(members[0].name))
+            return Node{rttr::variant(object), rttr::type::get<void>(), at, false};
+        const std::string& name = members[0].name;
+        const rttr::type type = rttr::type::get_by_name(name);
+        if (!type.is_valid() || !type.is_derived_from(rttr::type::get<Component>()))
+            return MakeError(at + ": " + Quoted(name) + " is neither a GameObject field (" +
+                             NameList(rttr::type::get<GameObject>().get_properties()) +
+                             ") nor a component class");
+        Component* component = object->GetComponent(type);
+        if (component == nullptr)
+            return MakeError(at + ": object " + std::to_string(path.ObjectId()) + " (" +
+                             Quoted(object->GetName()) + ") has no " + name + " component");
+        used = 1;
+        return Node{rttr::variant(component), rttr::type::get<void>(), at + "." + name, false};
+    }
+    const std::string& name = path.HeadClass();
+    const rttr::type type = rttr::type::get_by_name(name);
+    if (!type.is_valid() || !type.is_class()) return MakeError("unknown class " + Quoted(name));
+    if (type.is_derived_from(rttr::type::get<Component>())) {
+        // Inactive ones count: a menu singleton lives on an object that is hidden until needed.
+        Component* component = world.FindObjectOfType(type, true);
+        if (component == nullptr) return MakeError("no live " + name + " in the scene");
+        return Node{rttr::variant(component), rttr::type::get<void>(), name, false};
+    }
+    return Node{rttr::variant(), type, name, true};
+}
+
+// Follows the members [from, to) starting at node.
+Status Walk(Node& node, const std::vector<AutomationPath::Segment>& members, std::size_t from,
+            std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        auto next = Member(node, members[i]);
+        if (!next) return MakeError(next.ErrorText());
+        node = std::move(next).Value();
+    }
+    return {};
+}
+
+// A path that stops at an object or class, where a field or method name was needed.
+Error NameAField(Node& node) {
+    return MakeError(node.where + ": name a field (fields: " + NameList(TypeOf(node).get_properties()) + ")");
+}
+
+Error NameAMethod(Node& node) {
+    return MakeError(node.where + ": name a method (methods: " + NameList(TypeOf(node).get_methods()) + ")");
+}
+
+Status SetMember(Node& owner, const std::vector<AutomationPath::Segment>& members, std::size_t i,
+                 const json& value);
+
+// Sets the rest of the path inside child, then stores child back into owner: fields and list
+// elements are copies, so the change only lands once every level has been written back. Objects
+// are reached through pointers and need no writing back.
+template <typename StoreBack>
+Status SetInside(Node& child, const std::vector<AutomationPath::Segment>& members, std::size_t i,
+                 const json& value, StoreBack store) {
+    if (IsObjectPointer(child.value.get_type())) return SetMember(child, members, i, value);
+    if (Status set = SetMember(child, members, i, value); !set) return set;
+    if (!store(child.value)) return MakeError(child.where + ": the changed value cannot be stored back");
+    return {};
+}
+
+Status SetMember(Node& owner, const std::vector<AutomationPath::Segment>& members, std::size_t i,
+                 const json& value) {
+    const AutomationPath::Segment& segment = members[i];
+    const bool last = i + 1 == members.size();
+    if (segment.isIndex) {
+        if (!IsList(owner)) return MakeError(owner.where + " is not a list");
+        rttr::variant_sequential_view view = owner.value.create_sequential_view();
+        if (Status ok = CheckIndex(view, owner, segment.index); !ok) return ok;
+        Node element{Element(view, segment.index), rttr::type::get<void>(),
+                     owner.where + "[" + std::to_string(segment.index) + "]", false};
+        if (last) {
+            if (Status read = JsonValue::ReadInto(value, element.value, nullptr, element.where); !read)
+                return read;
+            if (!view.set_value(segment.index, element.value))
+                return MakeError(element.where + ": the value cannot be stored in the list");
+            return {};
+        }
+        return SetInside(element, members, i + 1, value,
+                         [&](const rttr::variant& v) { return view.set_value(segment.index, v); });
+    }
+    if (segment.name == "Count" && IsList(owner))
+        return MakeError(owner.where + ".Count is read-only: it is the length of the list");
+    auto found = FindProperty(owner, segment.name);
+    if (!found) return MakeError(found.ErrorText());
+    const rttr::property property = found.Value();
+    const std::string at = owner.where + "." + segment.name;
+    if (last) {
+        if (!owner.isStatic)
+            return JsonValue::SetField(InstanceOf(owner), segment.name, value, nullptr, owner.where);
+        if (property.is_readonly()) return MakeError(at + ": the field is read-only");
+        auto read = JsonValue::Read(value, property.get_type(), nullptr, at);
+        if (!read) return MakeError(read.ErrorText());
+        if (!property.set_value(rttr::instance(), read.Value()))
+            return MakeError(at + ": the field cannot be set");
+        return {};
+    }
+    Node child{property.get_value(InstanceOf(owner)), rttr::type::get<void>(), at, false};
+    if (!child.value.is_valid()) return MakeError(at + ": the field cannot be read");
+    if (property.is_readonly() && !IsObjectPointer(child.value.get_type()))
+        return MakeError(at + ": the field is read-only, so nothing inside it can be set");
+    return SetInside(child, members, i + 1, value,
+                     [&](const rttr::variant& v) { return property.set_value(InstanceOf(owner), v); });
+}
+
+} // namespace
+
+Result<AutomationPath> AutomationPath::Parse(std::string_view text) {
+    AutomationPath path;
+    path.text = std::string(text);
+    if (text.empty()) return MakeError("the path is empty");
+    std::size_t i = 0;
+    auto at = [&](std::size_t position) { return " at character " + std::to_string(position + 1); };
+    auto nameEnd = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && text[end] != '.' && text[end] != '[' && text[end] != ']')
+            ++end;
+        return end;
+    };
+    if (text[0] == '@') {
+        std::size_t end = 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        const auto parsed = std::from_chars(text.data() + 1, text.data() + end, path.objectId);
+        if (end == 1 || parsed.ec != std::errc())
+            return MakeError("expected an object id after \"@\"" + at(1));
+        path.hasObjectId = true;
+        i = end;
+    } else {
+        const std::size_t end = nameEnd(0);
+        if (end == 0) return MakeError("the path must start with a class name or @ID" + at(0));
+        path.headClass = std::string(text.substr(0, end));
+        i = end;
+    }
+    while (i < text.size()) {
+        Segment segment;
+        if (text[i] == '.') {
+            const std::size_t end = nameEnd(i + 1);
+            if (end == i + 1) return MakeError("expected a name after \".\"" + at(i));
+            segment.name = std::string(text.substr(i + 1, end - i - 1));
+            i = end;
+        } else if (text[i] == '[') {
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+                ++end;
+            const auto parsed = std::from_chars(text.data() + i + 1, text.data() + end, segment.index);
+            if (end == i + 1 || end >= text.size() || text[end] != ']' || parsed.ec != std::errc())
+                return MakeError("expected a list index like [0]" + at(i));
+            segment.isIndex = true;
+            i = end + 1;
+        } else {
+            return MakeError("unexpected " + Quoted(text.substr(i, 1)) + at(i));
+        }
+        path.members.push_back(std::move(segment));
+    }
+    return path;
+}
+
+Result<json> AutomationPath::Get(World& world) const {
+    std::size_t used = 0;
+    auto head = Head(world, *this, used);
+    if (!head) return MakeError(head.ErrorText());
+    Node node = std::move(head).Value();
+    if (used == members.size()) {
+        if (hasObjectId) return Describe(*rttr::instance(node.value).try_convert<GameObject>());
+        return NameAField(node);
+    }
+    if (Status walked = Walk(node, members, used, members.size()); !walked)
+        return MakeError(walked.ErrorText());
+    return ToJson(node);
+}
+
+Status AutomationPath::Set(World& world, const json& value) const {
+    std::size_t used = 0;
+    auto head = Head(world, *this, used);
+    if (!head) return MakeError(head.ErrorText());
+    Node node = std::move(head).Value();
+    if (used == members.size()) return NameAField(node);
+    return SetMember(node, members, used, value);
+}
+
+Result<json> AutomationPath::Call(World& world, const json& args) const {
+    std::size_t used = 0;
+    auto head = Head(world, *this, used);
+    if (!head) return MakeError(head.ErrorText());
+    Node owner = std::move(head).Value();
+    if (used == members.size() || members.back().isIndex) return NameAMethod(owner);
+    if (Status walked = Walk(owner, members, used, members.size() - 1); !walked)
+        return MakeError(walked.ErrorText());
+    if (IsNullObject(owner)) return MakeError(owner.where + " is null");
+    if (!owner.isStatic && !IsObjectPointer(owner.value.get_type()))
+        return MakeError(owner.where + " is a " + JsonValue::TypeName(owner.value.get_type()) +
+                         " value; methods are called on components and on classes of static operations");
+    const std::string& name = members.back().name;
+    const std::string where = owner.where + "." + name;
+    const rttr::type type = TypeOf(owner);
+    std::vector<rttr::method> candidates;
+    for (const rttr::method& method : type.get_methods())
+        if (method.get_name() == name) candidates.push_back(method);
+    if (candidates.empty()) {
+        return MakeError(owner.where + " has no method " + Quoted(name) +
+                         " (methods: " + NameList(type.get_methods()) + ")");
+    }
+    std::vector<rttr::method> fitting;
+    for (const rttr::method& method : candidates)
+        if (method.get_parameter_infos().size() == args.size()) fitting.push_back(method);
+    if (fitting.empty()) {
+        const rttr::method& method = candidates.front();
+        return MakeError(where + " takes " + Arguments(method.get_parameter_infos().size()) + " (" +
+                         Signature(method) + "), got " + std::to_string(args.size()));
+    }
+    // Overloads of one arity: the first whose parameters all take the arguments.
+    std::string firstError;
+    for (const rttr::method& method : fitting) {
+        if (owner.isStatic && !method.is_static()) {
+            if (firstError.empty())
+                firstError = where + " is not static: call it on a live object (a component class or @ID)";
+            continue;
+        }
+        auto converted = ConvertArguments(world, method, args, where);
+        if (!converted) {
+            if (firstError.empty()) firstError = converted.ErrorText();
+            continue;
+        }
+        std::vector<rttr::argument> arguments;
+        for (const rttr::variant& v : converted.Value())
+            arguments.push_back(v.is_valid() ? rttr::argument(v) : rttr::argument(NULL_POINTER));
+        rttr::variant result = method.is_static() ? method.invoke_variadic(rttr::instance(), arguments)
+                                                  : method.invoke_variadic(InstanceOf(owner), arguments);
+        if (!result.is_valid())
+            return MakeError(where + ": the call did not go through (" + Signature(method) + ")");
+        if (method.get_return_type() == rttr::type::get<void>()) return json(nullptr);
+        Node returned{std::move(result), rttr::type::get<void>(), where + "()", false};
+        return ToJson(returned);
+    }
+    return MakeError(firstError);
+}
+
+json AutomationPath::Describe(const GameObject& object) {
+    json position = nullptr;
+    if (auto written = JsonValue::Write(rttr::variant(object.GetTransform()->GetPosition())))
+        position = written.Value();
+    return json{{"id", object.GetInstanceId()},
+                {"name", object.GetName()},
+                {"path", object.Path()},
+                {"active", object.ActiveInHierarchy()},
+                {"position", std::move(position)}};
+}
+
+} // namespace platform
