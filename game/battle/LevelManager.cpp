@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -9,16 +10,10 @@ namespace game {
 using platform::Log;
 
 void LevelManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        Log::Warning("a second LevelManager on {0} is ignored", GetGameObject()->Path());
-        return;
-    }
-    instance = this;
+    platform::ClaimSceneSingleton(instance, this);
 }
 
-void LevelManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void LevelManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
 
 void LevelManager::LoadLevel(LevelScriptable* level) {
     Log::Info("level configs: {0}", levelTemplates.size());

@@ -3,23 +3,18 @@
 #include "game/board/TurretNode.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 
 #include <fmt/format.h>
 
 namespace game {
 
 void MapCreator::Awake() {
-    if (instance != nullptr && instance != this) {
-        platform::Log::Warning("a second MapCreator on {0} is ignored", GetGameObject()->Path());
-        return;
-    }
-    instance = this;
+    if (!platform::ClaimSceneSingleton(instance, this)) return;
     CreateNodes();
 }
 
-void MapCreator::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void MapCreator::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
 
 void MapCreator::CreateNodes() {
     nodes.clear();

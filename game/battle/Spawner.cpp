@@ -7,6 +7,7 @@
 #include "game/economy/LoadGameManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/services/Popup.h"
@@ -23,11 +24,7 @@ double Spawner::StageHealth(int stageId) {
 }
 
 void Spawner::Awake() {
-    if (instance != nullptr && instance != this) {
-        Log::Warning("a second Spawner on {0} is ignored", GetGameObject()->Path());
-        return;
-    }
-    instance = this;
+    if (!platform::ClaimSceneSingleton(instance, this)) return;
     enemiesAlive = 0;
     enemiesSpawnedInWave = 0;
 }
@@ -35,7 +32,7 @@ void Spawner::Awake() {
 void Spawner::OnDestroy() {
     if (LevelManager::instance != nullptr && levelLoadedToken != 0)
         LevelManager::instance->onLevelLoaded.Unsubscribe(levelLoadedToken);
-    if (instance == this) instance = nullptr;
+    platform::ReleaseSceneSingleton(instance, this);
 }
 
 void Spawner::Start() {

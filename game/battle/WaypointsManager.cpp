@@ -3,6 +3,7 @@
 #include "game/battle/MapCreator.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -12,16 +13,10 @@
 namespace game {
 
 void WaypointsManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        platform::Log::Warning("a second WaypointsManager on {0} is ignored", GetGameObject()->Path());
-        return;
-    }
-    instance = this;
+    platform::ClaimSceneSingleton(instance, this);
 }
 
-void WaypointsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void WaypointsManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
 
 void WaypointsManager::createWaypoints() {
     if (waypointsCoords.size() < 2) platform::Log::Info("not enough waypoints");

@@ -4,21 +4,16 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {
 
 void LoadGameManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        platform::Log::Warning("a second LoadGameManager on {0} is ignored", GetGameObject()->Path());
-        return;
-    }
-    instance = this;
+    platform::ClaimSceneSingleton(instance, this);
 }
 
-void LoadGameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void LoadGameManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
 
 int LoadGameManager::GetSavedLevel() { return platform::Application::Prefs().GetInt(Constants::WORLD_LEVEL_COUNT, 0); }
 int LoadGameManager::GetSavedStage() { return platform::Application::Prefs().GetInt(Constants::LEVEL_STAGE_COUNT, 0); }

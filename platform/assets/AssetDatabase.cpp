@@ -334,8 +334,9 @@ Status AssetDatabase::InstallScenes(World& world) {
     return {};
 }
 
-GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const glm::quat& rotation,
-                        GameObject* parent) {
+namespace {
+// A template's tree, built detached; null (with the reason logged) for a missing template.
+std::unique_ptr<GameObject> BuildForInstantiate(const Template* tmpl) {
     if (tmpl == nullptr) {
         Log::Error("Instantiate: the template is missing");
         return nullptr;
@@ -345,7 +346,15 @@ GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const g
         Log::Error("Instantiate: {0}", built.ErrorText());
         return nullptr;
     }
-    Transform* t = built.Value()->GetTransform();
+    return std::move(built.Value());
+}
+} // namespace
+
+GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const glm::quat& rotation,
+                        GameObject* parent) {
+    std::unique_ptr<GameObject> built = BuildForInstantiate(tmpl);
+    if (!built) return nullptr;
+    Transform* t = built->GetTransform();
     // Placed before Awake runs, as components expect their position from the start.
     if (parent != nullptr) {
         t->localPosition = parent->GetTransform()->InverseTransformPoint(position);
@@ -354,20 +363,12 @@ GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const g
         t->localPosition = position;
         t->localRotation = rotation;
     }
-    return World::Current()->Adopt(std::move(built.Value()), parent);
+    return World::Current()->Adopt(std::move(built), parent);
 }
 
 GameObject* Instantiate(const Template* tmpl, GameObject* parent) {
-    if (tmpl == nullptr) {
-        Log::Error("Instantiate: the template is missing");
-        return nullptr;
-    }
-    auto built = AssetDatabase::Build(*tmpl);
-    if (!built.Ok()) {
-        Log::Error("Instantiate: {0}", built.ErrorText());
-        return nullptr;
-    }
-    return World::Current()->Adopt(std::move(built.Value()), parent);
+    std::unique_ptr<GameObject> built = BuildForInstantiate(tmpl);
+    return built ? World::Current()->Adopt(std::move(built), parent) : nullptr;
 }
 
 // ---------------------------------------------------------------- reference fields

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/core/World.h"
 
 #include <algorithm>
@@ -9,12 +10,7 @@
 namespace platform {
 
 void PopupService::Awake() {
-    if (instance != nullptr && instance != this) {
-        Log::Warning("a second PopupService on {0} is ignored; the one on {1} stays in use",
-                     GetGameObject()->Path(), instance->GetGameObject()->Path());
-        return;
-    }
-    instance = this;
+    if (!ClaimSceneSingleton(instance, this)) return;
     if (popupParent.IsEmpty()) popupParent = GetGameObject();
     for (std::size_t i = 0; i < popupTemplates.size(); ++i) {
         if (popupTemplates[i] == nullptr) {
@@ -30,9 +26,7 @@ void PopupService::Awake() {
     }
 }
 
-void PopupService::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void PopupService::OnDestroy() { ReleaseSceneSingleton(instance, this); }
 
 const Template* PopupService::FindTemplate(const std::string& name) const {
     for (const Template* t : popupTemplates)
