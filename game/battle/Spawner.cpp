@@ -13,6 +13,7 @@
 #include "platform/services/Popup.h"
 #include "platform/services/PopupService.h"
 
+#include <climits>
 #include <cmath>
 
 namespace game {
@@ -44,15 +45,15 @@ void Spawner::Start() {
     currentStageIndex = LoadGameManager::GetSavedStage();
     if (currentLevelIndex < 0) currentLevelIndex = 0;
     if (currentStageIndex < 0) currentStageIndex = 0;
-    if (currentLevelIndex >= static_cast<int>(levels.size())) {
+    const int lastLevel = static_cast<int>(levels.size()) - 1;
+    if (currentLevelIndex > lastLevel) {
         // A finished game saves the level index one past the end: resume on the last stage.
-        currentLevelIndex = static_cast<int>(levels.size()) - 1;
-        currentLevel = levels[static_cast<std::size_t>(currentLevelIndex)];
-        currentStageIndex = std::max(0, StageCount() - 1);
+        currentLevelIndex = lastLevel;
+        currentStageIndex = INT_MAX;
     }
     currentLevel = levels[static_cast<std::size_t>(currentLevelIndex)];
     // A stage index past the end of the last level is the same finished game.
-    if (currentLevelIndex == static_cast<int>(levels.size()) - 1 && currentStageIndex > StageCount() - 1)
+    if (currentLevelIndex == lastLevel && currentStageIndex > StageCount() - 1)
         currentStageIndex = std::max(0, StageCount() - 1);
     if (LevelManager::instance != nullptr)
         levelLoadedToken = LevelManager::instance->onLevelLoaded.Subscribe(

@@ -81,8 +81,6 @@ struct PendingFields {
 
 class Builder {
 public:
-    explicit Builder(std::string file_) : file(std::move(file_)) {}
-
     Scope* NewScope() {
         scopes.push_back(std::make_unique<Scope>());
         return scopes.back().get();
@@ -196,13 +194,12 @@ private:
         return MakeError(f + (path.empty() ? "" : ": object \"" + path + "\"") + ": " + message);
     }
 
-    std::string file;
     std::vector<std::unique_ptr<Scope>> scopes;
     std::vector<PendingFields> pending;
 };
 
 Result<std::unique_ptr<GameObject>> BuildTemplate(const Template& tmpl) {
-    Builder builder(tmpl.Path());
+    Builder builder;
     Scope* scope = builder.NewScope();
     auto built = builder.Node(tmpl.Root(), tmpl.Path(), "", scope);
     if (!built.Ok()) return built;
@@ -296,7 +293,7 @@ Result<ObjectTree> AssetDatabase::BuildScene(const std::string& name) {
     const nlohmann::json& j = json.Value();
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
         return MakeError(path + ": a scene needs an \"objects\" list");
-    Builder builder(path);
+    Builder builder;
     Scope* scope = builder.NewScope();
     ObjectTree roots;
     for (const auto& node : j["objects"]) {
