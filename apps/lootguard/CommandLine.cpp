@@ -24,17 +24,29 @@ Result<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
+Result<int> ParseSpeed(const std::string& text) {
+    int value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() ||
+        (value != 1 && value != 2 && value != 4))
+        return MakeError("--speed needs 1, 2 or 4, got \"" + text + "\"");
+    return value;
+}
+
 } // namespace
 
 std::string CommandLine::Usage() {
     return "usage: lootguard [options]\n"
            "  --headless        run without a window (also what happens when there is no display)\n"
+           "  --window          open the window; fail (exit 1) when there is no display\n"
+           "  --speed N         start the window fast-forwarded: 1, 2 or 4 (Space cycles them)\n"
            "  --automation      read JSON commands on standard input, answer on standard output\n"
            "  --seed N          seed the random source, to replay a run exactly\n"
            "  --data-dir DIR    where saves and preferences live (default: ~/.local/share/lootguard)\n"
            "  --content DIR     the content root (default: the content folder of this build)\n"
            "  --scene NAME      the first scene (default: the first in content/scenes.json)\n"
-           "  --seconds N       how many game seconds a headless run lasts (default: 120)\n"
+           "  --seconds N       how many game seconds a headless run lasts (default: 120); a run with\n"
+           "                    --seconds is headless even with a display\n"
            "  --help            show this text\n";
 }
 
@@ -64,8 +76,10 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             status = flag(out.headless);
         } else if (name == "--automation") {
             status = flag(out.automation);
+        } else if (name == "--window") {
+            status = flag(out.window);
         } else if (name == "--seed" || name == "--data-dir" || name == "--content" || name == "--scene" ||
-                   name == "--seconds") {
+                   name == "--seconds" || name == "--speed") {
             auto text = value();
             if (!text) return MakeError(text.ErrorText());
             const std::string& v = text.Value();
@@ -73,6 +87,10 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
                 auto seed = ParseSeed(v);
                 if (!seed) return MakeError(seed.ErrorText());
                 out.seed = seed.Value();
+            } else if (name == "--speed") {
+                auto speed = ParseSpeed(v);
+                if (!speed) return MakeError(speed.ErrorText());
+                out.speed = speed.Value();
             } else if (name == "--seconds") {
                 auto seconds = ParseSeconds(v);
                 if (!seconds) return MakeError(seconds.ErrorText());
@@ -91,6 +109,9 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
         }
         if (!status) return MakeError(status.ErrorText());
     }
+    if (out.window && (out.headless || out.automation || out.seconds))
+        return MakeError(std::string("--window cannot go with ") +
+                         (out.headless ? "--headless" : (out.automation ? "--automation" : "--seconds")));
     if (out.automation && out.seconds)
         return MakeError("--seconds bounds a headless run; with --automation the step commands move time");
     return out;

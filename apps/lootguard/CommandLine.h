@@ -20,6 +20,8 @@ public:
     bool help = false;
     bool headless = false;
     bool automation = false;
+    bool window = false; // insist on a window: fail instead of running headless without a display
+    int speed = 1;       // fast-forward of the window: 1, 2 or 4
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> contentDirectory;

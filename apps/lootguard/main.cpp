@@ -1,8 +1,9 @@
 // The lootguard executable: reads the options, prepares the content and the first scene, then
-// hands the world to the automation console or to the headless runner. There is no window yet;
-// the renderer brings it.
+// hands the world to the automation console, the window, or the headless runner. Without a
+// display (or with --headless or --seconds) the run is headless.
 
 #include "CommandLine.h"
+#include "GameWindow.h"
 #include "HeadlessRunner.h"
 
 #include "platform/assets/AssetDatabase.h"
@@ -92,8 +93,18 @@ int main(int argc, char** argv) {
         console.Run(std::cin, std::cout);
         return 0;
     }
-    if (!options.headless && HasDisplay())
-        Log::Info("the window arrives with the renderer; running headless for now");
+    if (options.window || (!options.headless && !options.seconds && HasDisplay())) {
+        auto window = GameWindow::Open(world, options.speed);
+        if (window) {
+            window.Value()->Run();
+            return 0;
+        }
+        if (options.window) {
+            Log::Error("lootguard: {0}", window.ErrorText());
+            return 1;
+        }
+        Log::Warning("{0}; running headless", window.ErrorText());
+    }
     HeadlessRunner(world, std::cout)
         .Run(options.seconds ? *options.seconds : HeadlessRunner::DEFAULT_SECONDS);
     return 0;

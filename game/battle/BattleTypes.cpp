@@ -10,9 +10,11 @@
 #include "game/battle/MapCreator.h"
 #include "game/battle/Spawner.h"
 #include "game/battle/WaypointsManager.h"
-#include "game/board/TurretNode.h"
+#include "game/battle/Bullet.h"
+#include "game/battle/Turret.h"
+#include "game/battle/TurretCard.h"
+#include "game/battle/TurretRange.h"
 #include "game/economy/ChestScriptable.h"
-#include "game/economy/LoadGameManager.h"
 #include "platform/assets/AssetReferences.h"
 
 #include <rttr/registration>
@@ -23,9 +25,12 @@ RTTR_REGISTRATION {
     using platform::RegisterAssetReferences;
     using platform::RegisterObjectReferences;
 
-    RegisterAssetReferences<ChestScriptable>();
     RegisterAssetReferences<LevelScriptable>();
-    RegisterObjectReferences<TurretNode>();
+    RegisterAssetReferences<TurretCard>();
+    RegisterAssetReferences<TurretBlueprint>();
+    RegisterObjectReferences<Turret>();
+    RegisterObjectReferences<Bullet>();
+    RegisterObjectReferences<TurretRange>();
     RegisterObjectReferences<LevelConfiguration>();
     RegisterObjectReferences<LevelManager>();
     RegisterObjectReferences<Spawner>();
@@ -34,18 +39,8 @@ RTTR_REGISTRATION {
     RegisterObjectReferences<EnemyMovement>();
     RegisterObjectReferences<MapCreator>();
     RegisterObjectReferences<WaypointsManager>();
-
-    registration::enumeration<TurretNodeType>("TurretNodeType")(
-        value("GAMEBOARD", TurretNodeType::GAMEBOARD), value("MERGE_PLANE", TurretNodeType::MERGE_PLANE),
-        value("RECYCLE_BIN", TurretNodeType::RECYCLE_BIN));
-    registration::enumeration<TurretNodeState>("TurretNodeState")(value("LOCKED", TurretNodeState::LOCKED),
-                                                                  value("UNLOCKED", TurretNodeState::UNLOCKED));
     registration::enumeration<EnemyMovementType>("EnemyMovementType")(value("GROUND", EnemyMovementType::GROUND),
                                                                       value("FLYING", EnemyMovementType::FLYING));
-
-    registration::class_<ChestScriptable>("ChestScriptable")
-        .constructor<>()(policy::ctor::as_raw_ptr)
-        .property("chestName", &ChestScriptable::chestName);
 
     registration::class_<Stage>("Stage")
         .constructor<>()(policy::ctor::as_object)
@@ -81,20 +76,6 @@ RTTR_REGISTRATION {
         .property("stages71_75", &LevelScriptable::stages71_75)
         .method("GetAllLevelStagesCount", &LevelScriptable::GetAllLevelStagesCount);
 
-    registration::class_<TurretNode>("TurretNode")
-        .constructor<>()(policy::ctor::as_raw_ptr)
-        .property("turret", &TurretNode::turret)
-        .property("nodeType", &TurretNode::nodeType)
-        .property("orderId", &TurretNode::orderId)
-        .property("lockedObject", &TurretNode::lockedObject)
-        .property("nodeState", &TurretNode::nodeState)
-        .property("lockedUntilLevel", &TurretNode::lockedUntilLevel)
-        .property("lockedUntilStage", &TurretNode::lockedUntilStage)
-        .property("buildEffect", &TurretNode::buildEffect)
-        .method("IsUnlocked", &TurretNode::IsUnlocked)
-        .method("UnlockNode", &TurretNode::UnlockNode)
-        .method("InGameBoard", &TurretNode::InGameBoard);
-
     registration::class_<LevelConfiguration>("LevelConfiguration")
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("levelName", &LevelConfiguration::levelName)
@@ -112,11 +93,6 @@ RTTR_REGISTRATION {
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("levelButtons", &LevelLoader::levelButtons)
         .method("LoadLevel", &LevelLoader::LoadLevel);
-
-    registration::class_<LoadGameManager>("LoadGameManager")
-        .constructor<>()(policy::ctor::as_raw_ptr)
-        .method("GetSavedLevel", &LoadGameManager::GetSavedLevel)
-        .method("GetSavedStage", &LoadGameManager::GetSavedStage);
 
     registration::class_<EnemyStats>("EnemyStats")
         .constructor<>()(policy::ctor::as_raw_ptr)
@@ -203,4 +179,135 @@ RTTR_REGISTRATION {
         .property("defaultWaypointMaterial", &WaypointsManager::defaultWaypointMaterial)
         .property("endWaypointMaterial", &WaypointsManager::endWaypointMaterial)
         .method("createWaypoints", &WaypointsManager::createWaypoints);
+
+    registration::enumeration<TurretCardType>("TurretCardType")(
+        value("SINGLE_TARGET", TurretCardType::SINGLE_TARGET), value("SPLASH", TurretCardType::SPLASH),
+        value("DOT", TurretCardType::DOT), value("FREEZE", TurretCardType::FREEZE),
+        value("UTILITY", TurretCardType::UTILITY));
+    registration::enumeration<TurretCardRarity>("TurretCardRarity")(
+        value("COMMON", TurretCardRarity::COMMON), value("UNCOMMON", TurretCardRarity::UNCOMMON),
+        value("RARE", TurretCardRarity::RARE), value("EPIC", TurretCardRarity::EPIC),
+        value("LEGENDARY", TurretCardRarity::LEGENDARY), value("UTILITY", TurretCardRarity::UTILITY));
+    registration::enumeration<TurretUtilityAbility>("TurretUtilityAbility")(
+        value("NONE", TurretUtilityAbility::NONE), value("UNLOCK_SLOT", TurretUtilityAbility::UNLOCK_SLOT),
+        value("UPGRADE_MERGE", TurretUtilityAbility::UPGRADE_MERGE));
+
+    registration::class_<TurretCard>("TurretCard")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("DefId", &TurretCard::DefId)
+        .property("turretName", &TurretCard::turretName)
+        .property("cardDescription", &TurretCard::cardDescription)
+        // "type" names a data asset's class in content, so the card type is written "cardType".
+        .property("cardType", &TurretCard::type)
+        .property("rarity", &TurretCard::rarity)
+        .property("utilityAbility", &TurretCard::utilityAbility)
+        .property("cardLevel", &TurretCard::cardLevel)
+        .property("cardATK", &TurretCard::cardATK)
+        .property("cardRateOfFire", &TurretCard::cardRateOfFire)
+        .property("cardRange", &TurretCard::cardRange)
+        .property("hasSplash", &TurretCard::hasSplash)
+        .property("splashAreaRadius", &TurretCard::splashAreaRadius)
+        .property("cardCriticalChance", &TurretCard::cardCriticalChance)
+        .property("cardCriticalDamageMultiplier", &TurretCard::cardCriticalDamageMultiplier)
+        .property("doesDamageOverTime", &TurretCard::doesDamageOverTime)
+        .property("cardDot", &TurretCard::cardDot)
+        .property("cardDotDuration", &TurretCard::cardDotDuration)
+        .property("cardDotTickRate", &TurretCard::cardDotTickRate)
+        .property("doesSlow", &TurretCard::doesSlow)
+        .property("cardSlowStrenght", &TurretCard::cardSlowStrenght)
+        .property("cardSlowDuration", &TurretCard::cardSlowDuration)
+        .property("cardUpgradeATKGain", &TurretCard::cardUpgradeATKGain)
+        .property("cardUpgradeDOTGain", &TurretCard::cardUpgradeDOTGain)
+        .property("mergeLevelMultiplier", &TurretCard::mergeLevelMultiplier)
+        .property("neededSoftCurrencyToUpgrade", &TurretCard::neededSoftCurrencyToUpgrade)
+        .property("softCurrencyUpgradeIncreasePerLevel", &TurretCard::softCurrencyUpgradeIncreasePerLevel)
+        .property("turretModel", &TurretCard::turretModel)
+        .property("cardBackround", &TurretCard::cardBackround)
+        .property("cardNameBackground", &TurretCard::cardNameBackground)
+        .property("turretImage", &TurretCard::turretImage)
+        .method("GetId", &TurretCard::GetId)
+        .method("GetName", &TurretCard::GetName)
+        .method("GetCardDamage", &TurretCard::GetCardDamage)
+        .method("GetCardSpeed", &TurretCard::GetCardSpeed)
+        .method("GetCardRange", &TurretCard::GetCardRange)
+        .method("LoadCardLevel", &TurretCard::LoadCardLevel)
+        .method("LevelUpCard", &TurretCard::LevelUpCard)
+        .method("GetLevelDamage", &TurretCard::GetLevelDamage)
+        .method("GetLevelDoTDamage", &TurretCard::GetLevelDoTDamage)
+        .method("GetMergeLevelDamage", &TurretCard::GetMergeLevelDamage)
+        .method("GetMergeLevelDoTDamage", &TurretCard::GetMergeLevelDoTDamage)
+        .method("GetUpgradeDamageDifference", &TurretCard::GetUpgradeDamageDifference)
+        .method("GetLevelUpCardAmount", &TurretCard::GetLevelUpCardAmount)
+        .method("GetNeededSoftCurrencyToUpgrade", &TurretCard::GetNeededSoftCurrencyToUpgrade);
+    registration::class_<TurretBlueprint>("TurretBlueprint").constructor<>()(policy::ctor::as_raw_ptr);
+
+    registration::class_<Turret>("Turret")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("turretCard", &Turret::turretCard)
+        .property("turretsNode", &Turret::turretsNode)
+        .property("target", &Turret::target)
+        .property("targetEnemy", &Turret::targetEnemy)
+        .property("collidedNode", &Turret::collidedNode)
+        .property("collidedTurret", &Turret::collidedTurret)
+        .property("mergeLevel", &Turret::mergeLevel)
+        .property("range", &Turret::range)
+        .property("damage", &Turret::damage)
+        .property("dotDamage", &Turret::dotDamage)
+        .property("speed", &Turret::speed)
+        .property("nodeRange", &Turret::nodeRange)
+        .property("fireRate", &Turret::fireRate)
+        .property("fireCooldown", &Turret::fireCooldown)
+        .property("bulletTemplate", &Turret::bulletTemplate)
+        .property("useLaser", &Turret::useLaser)
+        .property("enemyTag", &Turret::enemyTag)
+        .property("partToRotate", &Turret::partToRotate)
+        .property("turnSpeed", &Turret::turnSpeed)
+        .property("firePoints", &Turret::firePoints)
+        .property("currentFirePointIndex", &Turret::currentFirePointIndex)
+        .property("levelText", &Turret::levelText)
+        .property("canShoot", &Turret::canShoot)
+        .property("turretRange", &Turret::turretRange)
+        .method("SetCard", &Turret::SetCard)
+        .method("UpdateTurretStats", &Turret::UpdateTurretStats)
+        .method("MergeUpgrade", &Turret::MergeUpgrade)
+        .method("SetMergeLevel", &Turret::SetMergeLevel)
+        .method("GetMergeLevel", &Turret::GetMergeLevel)
+        .method("GetTurretCost", &Turret::GetTurretCost)
+        .method("GetTurretSellCost", &Turret::GetTurretSellCost)
+        .method("ResetFireCooldown", &Turret::ResetFireCooldown)
+        .method("UpdateTarget", &Turret::UpdateTarget)
+        .method("Shoot", &Turret::Shoot)
+        .method("OnCardLevelUp", &Turret::OnCardLevelUp)
+        .method("RemoveDelegateListeners", &Turret::RemoveDelegateListeners);
+
+    registration::class_<Bullet>("Bullet")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("target", &Bullet::target)
+        .property("speed", &Bullet::speed)
+        .property("damage", &Bullet::damage)
+        .property("impactEffect", &Bullet::impactEffect)
+        .property("explosionRadius", &Bullet::explosionRadius)
+        .property("applySlow", &Bullet::applySlow)
+        .property("slowStrenght", &Bullet::slowStrenght)
+        .property("slowDuration", &Bullet::slowDuration)
+        .property("applyDoT", &Bullet::applyDoT)
+        .property("dotDamage", &Bullet::dotDamage)
+        .property("dotDuration", &Bullet::dotDuration)
+        .property("dotTickRate", &Bullet::dotTickRate)
+        .method("ApplyTurretBlueprint", &Bullet::ApplyTurretBlueprint)
+        .method("ApplyDoTDebuff", &Bullet::ApplyDoTDebuff)
+        .method("ApplySlowDebuff", &Bullet::ApplySlowDebuff)
+        .method("HitTarget", &Bullet::HitTarget);
+
+    registration::class_<TurretRange>("TurretRange")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("lineRenderer", &TurretRange::lineRenderer)
+        .property("radius", &TurretRange::radius)
+        .property("numSegments", &TurretRange::numSegments)
+        .property("color", &TurretRange::color)
+        .property("nodeRange", &TurretRange::nodeRange)
+        .method("ShowRange", &TurretRange::ShowRange)
+        .method("HideRange", &TurretRange::HideRange)
+        .method("SetRange", &TurretRange::SetRange)
+        .method("DoRenderer", &TurretRange::DoRenderer);
 }

@@ -4,6 +4,7 @@
 #include "game/battle/EnemyMovement.h"
 #include "game/battle/EnemyStats.h"
 #include "game/battle/LevelManager.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/economy/LoadGameManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
@@ -135,7 +136,8 @@ void Spawner::SetEnemyHeight(platform::GameObject* enemy) {
 }
 
 void Spawner::EnemyWasDestroyed(platform::GameObject* enemy, int enemyWorth) {
-    (void)enemyWorth; // paid into the wallet once the scene has one
+    // The double-gold boost doubles this once it exists.
+    if (CurrencyManager* wallet = CurrencyManager::instance) wallet->ModifyGold(enemyWorth);
     KillEnemyObject(enemy);
 }
 
@@ -151,7 +153,10 @@ void Spawner::KillEnemyObject(platform::GameObject* enemy) {
     CreateVictoryPopup();
     LevelScriptable* level = levels[static_cast<std::size_t>(currentLevelIndex)];
     Stage& won = level->GetAllLevelStages()[static_cast<std::size_t>(currentStageIndex)];
-    if (won.waveReward != nullptr && !won.hasRewarded) won.hasRewarded = true;
+    if (won.waveReward != nullptr && !won.hasRewarded) {
+        won.hasRewarded = true;
+        if (CurrencyManager* wallet = CurrencyManager::instance) wallet->CreateRewardsScreen(won.waveReward);
+    }
     CreateNewWave();
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // Answers the other managers' read requests on the saved game, one getter per value, each with
-// its default for a missing key.
+// its default for a missing key. Nothing is cached: every call reads the store. A stored value
+// that cannot be read (a text that is no number) is reported with its key and read as the
+// default.
 
 #include "platform/core/Component.h"
+
+#include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -12,8 +17,40 @@ public:
     static inline LoadGameManager* instance = nullptr;
 
     // Readable with or without a LoadGameManager in the scene: they only read the store.
+
+    // The encoded instant of the last save (SavedTime); the current instant when there is none.
+    static std::int64_t GetSavedTime();
+    static int GetSavedPremiumCurrency();
+    static int GetSavedSoftCurrency();
+    static int GetSavedGoldCurrency();
+    static int GetSavedCardCount(int cardId);
+    // The saved selection text, "1" (the starter card) when missing.
+    static std::string GetSavedSelectedTurrets();
+    static int GetSavedCardLevel(int cardId);
     static int GetSavedLevel();
     static int GetSavedStage();
+    static int GetSavedBuyTurretCost();
+    static int GetSavedBuyTurretMergeLevel();
+    // Remaining boost seconds, stored as decimal text.
+    static std::int64_t GetDoubleDamageRemainingTime();
+    static int GetDoubleDamageAdRewardProgress();
+    static std::int64_t GetDoubleGoldRemainingTime();
+    static int GetDoubleGoldAdRewardProgress();
+    // 1 locked (the default), 0 unlocked.
+    static int GetSavedNodeLockState(int nodeOrderId);
+    // -1 for an empty slot (the default).
+    static int GetSavedTurretId(int nodeOrderId);
+    static int GetSavedTurretMergeLevel(int nodeOrderId);
+    static int GetShopItemAdCooldown(const std::string& shopItemId);
+    static int GetSavedTutorialStep();
+
+    // Whole seconds since the last save, never below 0.
+    static std::int64_t GetElapsedSecondsSinceSave();
+
+    static constexpr int DEFAULT_BUY_TURRET_COST = 2;
+    static constexpr int DEFAULT_BUY_TURRET_MERGE_LEVEL = 1;
+    static constexpr int DEFAULT_CARD_LEVEL = 1;
+    static constexpr const char* DEFAULT_SELECTED_TURRETS = "1";
 
     RTTR_ENABLE(platform::Component)
 

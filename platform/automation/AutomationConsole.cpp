@@ -8,6 +8,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Screenshot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,7 +133,7 @@ json AutomationConsole::Execute(const std::string& line) {
         {"pause", &AutomationConsole::Pause, {"value"}},
         {"focus", &AutomationConsole::Focus, {"value"}},
         {"log", &AutomationConsole::LogLines, {"since"}},
-        {"screenshot", &AutomationConsole::Screenshot, {"file"}},
+        {"screenshot", &AutomationConsole::Screenshot, {"file", "scale"}},
         {"quit", &AutomationConsole::Quit, {}},
     };
     auto entry = std::find_if(commands.begin(), commands.end(),
@@ -372,7 +374,14 @@ Result<json> AutomationConsole::LogLines(const json& args) {
 Result<json> AutomationConsole::Screenshot(const json& args) {
     auto file = Text(args, "file");
     if (!file) return MakeError(file.ErrorText());
-    return MakeError("this build has no renderer yet");
+    if (file.Value().empty()) return BadArgument("file", "a file name", args["file"]);
+    auto scale = NumberOr(args, "scale", 1.0);
+    if (!scale) return MakeError(scale.ErrorText());
+    if (!(scale.Value() > 0 && scale.Value() <= 4)) return BadArgument("scale", "a number above 0 and at most 4", args["scale"]);
+    auto picture = platform::Screenshot::Capture(world, static_cast<float>(scale.Value()));
+    if (!picture) return MakeError(picture.ErrorText());
+    if (Status saved = PngFile::Save(picture.Value(), file.Value()); !saved) return MakeError(saved.ErrorText());
+    return json{{"file", file.Value()}, {"width", picture.Value().width}, {"height", picture.Value().height}};
 }
 
 Result<json> AutomationConsole::Quit(const json&) {

@@ -17,6 +17,9 @@
 //   OnDestroy  - when it is destroyed: at the end of the frame for Destroy, at once for
 //                DestroyImmediate. Only components that were awakened get OnDisable/OnDestroy.
 //   OnApplicationPause(bool), OnApplicationFocus(bool) - reach every awakened live component.
+//   OnTriggerEnter(Collider&), OnTriggerExit(Collider&) - on every enabled component of both
+//                objects when two colliders (one a trigger) start or stop overlapping; the
+//                argument is the other object's collider.
 //
 // One frame: input → pending Starts → Updates → resumed routines and due delayed calls →
 // LateUpdates → trigger enter/leave → deferred destroys → a pending scene load.
@@ -35,7 +38,9 @@
 
 namespace platform {
 
+class Collider;
 class GameObject;
+class PhysicsScene;
 class Transform;
 class World;
 
@@ -52,6 +57,8 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
+    // Whether Start has run: managers read their saved values there.
+    bool HasStarted() const { return started; }
 
     template <typename T> T* GetComponent() const;
 
@@ -87,6 +94,8 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
     // Components that never need frame calls (transforms) stay out of the frame list.
     bool wantsFrameCalls = true;
@@ -98,6 +107,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class PhysicsScene;
 
     GameObject* gameObject = nullptr;
     bool enabled = true;

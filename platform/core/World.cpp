@@ -395,6 +395,12 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+const std::vector<GameObject*>& World::TaggedObjects(std::string_view tag) const {
+    static const std::vector<GameObject*> none;
+    auto it = tagIndex.find(std::string(tag));
+    return it != tagIndex.end() ? it->second : none;
+}
+
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includeInactive) const {
     std::vector<GameObject*> out;
     auto it = tagIndex.find(std::string(tag));

@@ -54,6 +54,9 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;  // active objects; "/A/B" from a root
     std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool includeInactive = false) const;
     GameObject* FindFirstWithTag(std::string_view tag) const;
+    // The tag index itself, in creation order, inactive objects included: for per-frame searches
+    // that must not build a list. Valid until the next tag change, creation or destroy.
+    const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
     // First live component of the type (or derived), in creation order.
     Component* FindObjectOfType(const rttr::type& type, bool includeInactive = false) const;
     std::vector<Component*> FindObjectsOfType(const rttr::type& type, bool includeInactive = false) const;

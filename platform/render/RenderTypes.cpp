@@ -1,9 +1,13 @@
-// Reflection of the camera, the mesh renderer and its material, so content places them and tools
-// ask the camera where world points show.
+// Reflection of the camera, the renderers and their materials, and the vector sprite records, so
+// content places them, sprites load from content/sprites, and tools ask the camera where world
+// points show.
 #include "platform/assets/AssetReferences.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Ray.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/VectorSprite.h"
 
 #include <rttr/registration>
 
@@ -44,4 +48,62 @@ RTTR_REGISTRATION {
         .property("mesh", &MeshRenderer::mesh)
         .property("material", &MeshRenderer::material)
         .property("visible", &MeshRenderer::visible);
+
+    RegisterObjectReferences<LineRenderer>();
+    registration::class_<LineRenderer>("LineRenderer")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("useWorldSpace", &LineRenderer::useWorldSpace)
+        .property("loop", &LineRenderer::loop)
+        .property("startColor", &LineRenderer::startColor)
+        .property("endColor", &LineRenderer::endColor)
+        .property("startWidth", &LineRenderer::startWidth)
+        .property("endWidth", &LineRenderer::endWidth)
+        .property("material", &LineRenderer::material)
+        .property("positions", &LineRenderer::positions)
+        .method("GetPositionCount", &LineRenderer::GetPositionCount)
+        .method("SetPositionCount", &LineRenderer::SetPositionCount)
+        .method("SetPosition", &LineRenderer::SetPosition)
+        .method("GetPosition", &LineRenderer::GetPosition);
+
+    RegisterObjectReferences<SpriteRenderer>();
+    registration::enumeration<SpriteRenderer::Orientation>("SpriteRenderer::Orientation")(
+        value("FLAT", SpriteRenderer::Orientation::FLAT), value("UPRIGHT", SpriteRenderer::Orientation::UPRIGHT));
+    registration::class_<SpriteRenderer>("SpriteRenderer")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("sprite", &SpriteRenderer::sprite)
+        .property("color", &SpriteRenderer::color)
+        .property("size", &SpriteRenderer::size)
+        .property("orientation", &SpriteRenderer::orientation)
+        .property("offset", &SpriteRenderer::offset)
+        .property("sortingOrder", &SpriteRenderer::sortingOrder)
+        .property("flipX", &SpriteRenderer::flipX);
+
+    registration::enumeration<SpriteShape>("SpriteShape")(
+        value("CIRCLE", SpriteShape::CIRCLE), value("ELLIPSE", SpriteShape::ELLIPSE), value("RECT", SpriteShape::RECT),
+        value("POLYGON", SpriteShape::POLYGON), value("LINE", SpriteShape::LINE));
+    registration::class_<SpriteGradient>("SpriteGradient")
+        .constructor<>()(policy::ctor::as_object)
+        .property("from", &SpriteGradient::from)
+        .property("to", &SpriteGradient::to)
+        .property("colors", &SpriteGradient::colors);
+    registration::class_<SpriteLayer>("SpriteLayer")
+        .constructor<>()(policy::ctor::as_object)
+        .property("shape", &SpriteLayer::shape)
+        .property("center", &SpriteLayer::center)
+        .property("radius", &SpriteLayer::radius)
+        .property("radii", &SpriteLayer::radii)
+        .property("rect", &SpriteLayer::rect)
+        .property("corner", &SpriteLayer::corner)
+        .property("points", &SpriteLayer::points)
+        .property("width", &SpriteLayer::width)
+        .property("closed", &SpriteLayer::closed)
+        .property("fill", &SpriteLayer::fill)
+        .property("gradient", &SpriteLayer::gradient)
+        .property("outline", &SpriteLayer::outline)
+        .property("outlineWidth", &SpriteLayer::outlineWidth)
+        .property("opacity", &SpriteLayer::opacity);
+    registration::class_<VectorSprite>("VectorSprite")
+        .constructor<>()(policy::ctor::as_object)
+        .property("size", &VectorSprite::size)
+        .property("layers", &VectorSprite::layers);
 }

@@ -14,4 +14,12 @@ bool Button::Click() {
     return true;
 }
 
+void Button::OnPointerDown(PointerEventData&) {
+    if (IsInteractable()) pressed = true;
+}
+
+void Button::OnPointerUp(PointerEventData&) { pressed = false; }
+
+void Button::OnPointerClick(PointerEventData&) { Click(); }
+
 } // namespace platform

@@ -52,7 +52,8 @@ RTTR_REGISTRATION {
         .property("interactable", &Button::interactable)
         .property("targetGraphic", &Button::targetGraphic)
         .method("Click", &Button::Click)
-        .method("IsInteractable", &Button::IsInteractable);
+        .method("IsInteractable", &Button::IsInteractable)
+        .method("IsPressed", &Button::IsPressed);
 
     registration::class_<CanvasGroup>("CanvasGroup")
         .constructor<>()(policy::ctor::as_raw_ptr)

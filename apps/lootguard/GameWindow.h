@@ -1,0 +1,49 @@
+#pragma once
+// The desktop window: plays the world in real time, draws it every frame and feeds it the mouse,
+// touches and keys. Simulation runs in fixed steps of FramePacer::STEP, more of them per frame
+// when fast-forwarding. Esc pauses (the world hears the application pause, so the game saves);
+// the window then shows a "Paused" overlay and steps nothing until Esc again.
+
+#include "platform/core/Result.h"
+#include "platform/render/FramePacer.h"
+
+#include <filesystem>
+#include <memory>
+
+struct SDL_Window;
+
+namespace platform {
+
+class SceneRenderer;
+class SdlRenderer;
+class World;
+
+class GameWindow {
+public:
+    static constexpr int DEFAULT_WIDTH = 540;  // portrait 9:16, half the reference canvas
+    static constexpr int DEFAULT_HEIGHT = 960;
+
+    // Fails without a display (the error says why); the caller falls back to headless.
+    static Result<std::unique_ptr<GameWindow>> Open(World& world, int speed);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Until the window closes or the game asks to quit.
+    void Run();
+
+private:
+    explicit GameWindow(World& world);
+    void UpdateView();
+    void SaveScreenshot();
+
+    World& world;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SceneRenderer> scene;
+    FramePacer pacer;
+    bool paused = false;
+    int screenshotCount = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// Scene singleton behind the merge area at the bottom of the battle screen. It sells turrets of
+// a random selected card at the buy merge level, keeps every turret in play in one list per card
+// type, raises them all when the buy merge level goes up, unlocks merge-area slots one by one and
+// rebuilds saved turrets: those of the merge area at start-up, those of each map as it loads.
+
+#include "game/battle/LevelConfiguration.h"
+#include "game/battle/TurretCard.h"
+#include "game/board/TurretNode.h"
+#include "platform/core/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <vector>
+
+namespace game {
+
+class Turret;
+
+// The lists hold handles, so a turret destroyed behind the lists' back reads as absent and is
+// never merged, upgraded or saved.
+using TurretList = std::vector<platform::Ref<Turret>>;
+
+class MergePlane : public platform::Component {
+public:
+    MergePlane() { usesUpdate = false; usesLateUpdate = false; }
+
+    platform::Event<> OnTurretBought;
+    int buyCost = 2;
+    int mergeLevel = 1;
+    platform::Ref<platform::Text> costText;
+    platform::Ref<platform::Text> mergeLevelText;
+    platform::Ref<platform::Button> buyTurretButton;
+    const platform::Template* buildEffect = nullptr;
+    std::vector<platform::Ref<TurretNode>> mergeNodes;
+    std::vector<platform::Ref<TurretNode>> inMapNodes;
+    TurretList singleTargetTurretsInPlay;
+    TurretList splashTurretsInPlay;
+    TurretList freezeTurretsInPlay;
+    TurretList poisonTurretsInPlay;
+
+    static inline MergePlane* instance = nullptr;
+
+    void CreateRandomTurret();
+    void CreateTurretAtNextPosition(TurretCard* card, int level);
+    void UpdateBuyTurretText();
+    void UpdateBuyButton(int goldAmount);
+    void UpgradeMergeLevel();
+    void UpgradeMergeLevelOfTurrets();
+    void UnlockNextSlotInOrder();
+    void AddTurretToList(Turret* turret);
+    void RemoveTurretFromList(Turret* turret);
+    // The live list of a turret type, null for UTILITY.
+    TurretList* GetTurretsOfType(TurretCardType type);
+    std::vector<Turret*> GetAllTurretsInGame() const;
+    void LoadSavedTurrets();
+    void LoadSavedTurretsFrom(const std::vector<platform::Ref<TurretNode>>& nodes);
+    void PrepareTurretsForLevelChange();
+    void DestroyTurretsInMap();
+    void LoadTurretsInLevel(LevelConfiguration* config);
+    void RemoveTurretsFromList(const std::vector<platform::Ref<TurretNode>>& nodes);
+    TurretNode* GetUnlockedMapNode() const;
+    TurretNode* GetMergePlaneTurretNode(int index) const;
+    TurretNode* GetMapTurretNode(int index) const;
+
+    RTTR_ENABLE(platform::Component)
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    platform::EventToken goldToken = 0;
+    platform::EventToken startedLoadingToken = 0;
+    platform::EventToken levelLoadedToken = 0;
+    platform::EventToken buttonToken = 0;
+};
+
+} // namespace game

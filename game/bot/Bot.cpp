@@ -1,0 +1,115 @@
+#include "game/bot/Bot.h"
+
+#include "game/battle/Spawner.h"
+#include "game/battle/Turret.h"
+#include "game/board/MergePlane.h"
+#include "game/board/MoveAndMergeManager.h"
+#include "game/board/TurretNode.h"
+#include "game/economy/CurrencyManager.h"
+#include "platform/core/Time.h"
+
+#include <fmt/format.h>
+
+using namespace platform;
+
+namespace game {
+
+namespace {
+
+// The turrets standing on a list of slots, in slot order.
+template <typename F> void ForEachTurret(const std::vector<Ref<TurretNode>>& nodes, F&& f) {
+    for (const Ref<TurretNode>& ref : nodes)
+        if (TurretNode* node = ref.Get())
+            if (Turret* turret = node->GetNodeTurret(); turret != nullptr && !turret->GetGameObject()->IsDestroying())
+                if (f(node, turret)) return;
+}
+
+int TurretCount() {
+    const MergePlane* plane = MergePlane::instance;
+    return plane != nullptr ? static_cast<int>(plane->GetAllTurretsInGame().size()) : 0;
+}
+
+} // namespace
+
+void Bot::Update() {
+    if (!subscribed) Subscribe();
+    if (Time::GameTime() < nextThink) return;
+    nextThink = Time::GameTime() + THINK_INTERVAL;
+    Think();
+}
+
+void Bot::Subscribe() {
+    Spawner* spawner = Spawner::instance;
+    if (spawner == nullptr) return;
+    wonToken = spawner->onStageFinished.Subscribe(this, [this](int level, int stage) { Report(level, stage, true); });
+    lostToken = spawner->onStageLost.Subscribe(this, [this] {
+        const Spawner* s = Spawner::instance;
+        Report(s->currentLevelIndex, s->currentStageIndex + 1, false);
+    });
+    subscribed = true;
+}
+
+void Bot::OnDestroy() {
+    if (Spawner* spawner = Spawner::instance; spawner != nullptr && subscribed) {
+        spawner->onStageFinished.Unsubscribe(wonToken);
+        spawner->onStageLost.Unsubscribe(lostToken);
+    }
+}
+
+void Bot::Report(int level, int stage, bool won) {
+    (won ? stagesWon : stagesLost) += 1;
+    const int gold = CurrencyManager::instance != nullptr ? CurrencyManager::instance->GetGold() : 0;
+    const std::string line = fmt::format("level {} stage {} {}, gold {}, turrets {}, {:.1f} s", level + 1, stage,
+                                         won ? "won" : "lost", gold, TurretCount(), Time::GameTime());
+    if (report) report(line);
+}
+
+void Bot::Think() {
+    if (MergePlane::instance == nullptr || MoveAndMergeManager::instance == nullptr) return;
+    // One merge, one placement and one purchase per round, like a player's few gestures.
+    MergeOnce();
+    PlaceOnce();
+    BuyOnce();
+}
+
+// Merges the first equal pair, keeping the turret on the map when one of the two stands there.
+bool Bot::MergeOnce() {
+    MergePlane& plane = *MergePlane::instance;
+    std::vector<std::pair<TurretNode*, Turret*>> all;
+    ForEachTurret(plane.inMapNodes, [&](TurretNode* n, Turret* t) { all.emplace_back(n, t); return false; });
+    ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) { all.emplace_back(n, t); return false; });
+    for (std::size_t keep = 0; keep < all.size(); ++keep)
+        for (std::size_t drop = all.size(); drop-- > keep + 1;) {
+            Turret* kept = all[keep].second;
+            Turret* dropped = all[drop].second;
+            if (!MoveAndMergeManager::AreMergable(kept, dropped)) continue;
+            MoveAndMergeManager::instance->SetHoldingTurret(all[drop].first);
+            return dropped->MergeTurretsIfAble(kept);
+        }
+    return false;
+}
+
+bool Bot::PlaceOnce() {
+    MergePlane& plane = *MergePlane::instance;
+    TurretNode* free = plane.GetUnlockedMapNode();
+    if (free == nullptr) return false;
+    bool moved = false;
+    ForEachTurret(plane.mergeNodes, [&](TurretNode* node, Turret*) {
+        MoveAndMergeManager::instance->SetHoldingTurret(node);
+        MoveAndMergeManager::instance->MoveTurretTo(free);
+        moved = true;
+        return true;
+    });
+    return moved;
+}
+
+bool Bot::BuyOnce() {
+    MergePlane& plane = *MergePlane::instance;
+    const CurrencyManager* wallet = CurrencyManager::instance;
+    if (wallet == nullptr || !wallet->HasGold(plane.buyCost)) return false;
+    const int before = TurretCount();
+    plane.CreateRandomTurret();
+    return TurretCount() > before;
+}
+
+} // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+// Scene singleton that writes the whole saved game: every 5 seconds and on every pause change.
+// Each full save clears the store and writes every key again, then commits once, so an
+// interruption leaves the previous save whole. Before a map change the merge area writes the
+// slot keys alone (no clear, no commit) so the new map can rebuild its turrets from them.
+//
+// No save runs before every manager in the scene has read its saved values (their first frame):
+// a pause notice during start-up must not replace the saved game with start-up values.
+
+#include "game/board/TurretNode.h"
+#include "game/battle/TurretCard.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class CurrencyManager;
+
+class SaveGameManager : public platform::Component {
+public:
+    SaveGameManager() { usesUpdate = false; usesLateUpdate = false; }
+    static inline SaveGameManager* instance = nullptr;
+    static constexpr float SAVE_INTERVAL = 5.0f;
+
+    platform::RoutineHandle saveRoutine;
+
+    // The full save; false (and nothing written) while a manager has not loaded yet, or when the
+    // store could not commit.
+    bool SaveAllData();
+    // Whether every manager present has read its saved values.
+    bool CanSave() const;
+
+    void SaveTime();
+    void SaveCurrencyManagerState();
+    void SaveCurrency(const CurrencyManager& currencyManager);
+    void SaveCards(const CurrencyManager& currencyManager);
+    void SaveSelectedTurrets(const std::string& turretIds);
+    void SaveCardLevels(const std::vector<TurretCard*>& cards);
+    void SaveLevel(int levelIndex);
+    void SaveStage(int stageIndex);
+    void SaveCreateTurretCost(int cost);
+    void SaveCreateTurretMergeLevel(int cost);
+    void SaveDoubleDamageTimer(const std::string& timeRemaining);
+    void SaveDoubleDamageAdRewardProgress(int progress);
+    void SaveDoubleGoldTimer(const std::string& timeRemaining);
+    void SaveDoubleGoldAdRewardProgress(int progress);
+    void SaveTurrets();
+    void SaveTurretsFrom(const std::vector<platform::Ref<TurretNode>>& nodes);
+    void SaveNodeLockedState(const TurretNode& node);
+    void SaveTurretFromNode(const TurretNode& node);
+    void SaveShopAdItems();
+    void SaveShopAdItem(const std::string& shopItemId, int cooldown);
+    void SaveTutorialState(int tutorialStep);
+
+    RTTR_ENABLE(platform::Component)
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    platform::Routine SaveLoop();
+};
+
+} // namespace game

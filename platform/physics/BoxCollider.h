@@ -1,0 +1,18 @@
+#pragma once
+// A box turned with the object: turrets, slots, the recycle bin. `size` is the full edge length
+// along each local axis before the object's scale.
+
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1.0f};
+
+    ColliderShape GetWorldShape() const override;
+
+    RTTR_ENABLE(Collider)
+};
+
+} // namespace platform

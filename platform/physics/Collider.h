@@ -1,0 +1,59 @@
+#pragma once
+// A volume of a scene object that physics queries see (ray casts, sphere overlaps) and that
+// reports trigger enter/exit to the components of the objects it overlaps. Only enabled colliders
+// on active objects take part; disabling one (or deactivating or destroying its object) takes it
+// out at once, and ends its trigger overlaps with an exit on the other side.
+//
+// The volume follows the object's world position, rotation and scale; `center` is an offset in
+// the object's local space.
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Bounds.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/render/Ray.h"
+
+#include <glm/vec3.hpp>
+
+namespace platform {
+
+struct RaycastHit;
+
+class Collider : public Component {
+public:
+    Collider() { usesUpdate = false; usesLateUpdate = false; }
+
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};
+
+    // World-space tests against the volume where the object is now. A ray that starts inside the
+    // volume does not hit it.
+    virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+    virtual bool OverlapsSphere(const glm::vec3& worldCenter, float radius) const;
+    // Whether the two volumes overlap with some depth (what starts a trigger contact).
+    bool Overlaps(const Collider& other) const;
+
+    virtual ColliderShape GetWorldShape() const = 0;
+    Bounds GetBounds() const { return GetWorldShape().GetBounds(); }
+
+    RTTR_ENABLE(Component)
+
+protected:
+    // The world position of a local point, with the object's world rotation and (lossy) scale, in
+    // one walk up the parents: every collider does this every physics rebuild.
+    struct Placement {
+        glm::vec3 point;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    Placement PlaceInWorld(const glm::vec3& localPoint) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsScene;
+    std::size_t registryIndex = SIZE_MAX; // position in the scene's collider list
+};
+
+} // namespace platform

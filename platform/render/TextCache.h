@@ -1,0 +1,83 @@
+#pragma once
+// Label textures, made once per distinct text, pixel size and colour and reused while they are
+// drawn: rasterising glyphs every frame would cost more than the rest of the frame. Entries not
+// drawn for EVICT_AFTER_FRAMES frames are dropped, so a ticking counter does not fill memory.
+//
+// The font is DejaVu Sans Bold from the system's fonts-dejavu-core package (regular as a
+// fallback, or SetFontPath). Without a font labels are not drawn; the reason is logged once.
+
+#include "platform/math/Color.h"
+#include "platform/render/IRenderer.h"
+#include "platform/render/RichText.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class TextCache {
+public:
+    static constexpr std::uint64_t EVICT_AFTER_FRAMES = 300;
+    static constexpr int MAX_PIXEL_SIZE = 512;
+    static constexpr const char* DEFAULT_FONTS[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    };
+
+    struct Entry {
+        TextureHandle texture = 0; // 0 for a text that draws nothing
+        glm::ivec2 size{0};        // pixels
+        std::uint64_t lastUsed = 0;
+    };
+
+    explicit TextCache(IRenderer& renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // For all caches made after the call (tests, a game shipping its own font).
+    static void SetFontPath(std::filesystem::path path);
+
+    // The texture of the text at pixelSize, its lines aligned inside it (0 left, 1 centre,
+    // 2 right); null when there is no font.
+    const Entry* Get(const std::string& text, int pixelSize, const Color& color, bool rich, int align = 1);
+    // Drops entries left undrawn too long; call once per drawn frame.
+    void EndFrame();
+
+    bool HasFont() { return FontFor(16) != nullptr; }
+    std::size_t Size() const { return entries.size(); }
+    // Entries made so far: tests see whether a frame rasterised anything.
+    std::uint64_t BuiltCount() const { return built; }
+
+private:
+    struct Key {
+        std::string text;
+        int pixelSize = 0;
+        std::uint32_t color = 0;
+        bool rich = true;
+        int align = 1;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+
+    TTF_Font* FontFor(int pixelSize);
+    Entry Build(const Key& key, const Color& color);
+
+    IRenderer& renderer;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::map<int, TTF_Font*> fonts;
+    Key scratchKey; // lookups reuse its buffer
+    std::vector<RichTextRun> runs;
+    std::uint64_t frame = 1;
+    std::uint64_t built = 0;
+    bool fontMissing = false;
+};
+
+} // namespace platform
