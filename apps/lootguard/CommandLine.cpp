@@ -41,6 +41,8 @@ std::string CommandLine::Usage() {
            "  --window          open the window; fail (exit 1) when there is no display\n"
            "  --speed N         start the window fast-forwarded: 1, 2 or 4 (Space cycles them)\n"
            "  --automation      read JSON commands on standard input, answer on standard output\n"
+           "  --bot             the bot plays: buys, places and merges turrets and reports each stage\n"
+           "                    (a run without a display and without --headless plays it too)\n"
            "  --seed N          seed the random source, to replay a run exactly\n"
            "  --data-dir DIR    where saves and preferences live (default: ~/.local/share/lootguard)\n"
            "  --content DIR     the content root (default: the content folder of this build)\n"
@@ -76,6 +78,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             status = flag(out.headless);
         } else if (name == "--automation") {
             status = flag(out.automation);
+        } else if (name == "--bot") {
+            status = flag(out.bot);
         } else if (name == "--window") {
             status = flag(out.window);
         } else if (name == "--seed" || name == "--data-dir" || name == "--content" || name == "--scene" ||
@@ -112,6 +116,7 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
     if (out.window && (out.headless || out.automation || out.seconds))
         return MakeError(std::string("--window cannot go with ") +
                          (out.headless ? "--headless" : (out.automation ? "--automation" : "--seconds")));
+    if (out.automation && out.bot) return MakeError("--bot plays by itself; with --automation the commands play");
     if (out.automation && out.seconds)
         return MakeError("--seconds bounds a headless run; with --automation the step commands move time");
     return out;

@@ -6,6 +6,8 @@
 #include "GameWindow.h"
 #include "HeadlessRunner.h"
 
+#include "game/bot/Bot.h"
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/automation/AutomationConsole.h"
 #include "platform/core/Application.h"
@@ -68,6 +70,15 @@ Status StartUp(const CommandLine& options, World& world, const char* argv0) {
     return {};
 }
 
+// The bot lives beside the scene and survives scene loads; its stage lines go to standard output
+// with the runner's progress.
+void StartBot() {
+    GameObject* holder = GameObject::Create("Bot");
+    holder->DontDestroyOnLoad();
+    auto* bot = holder->AddComponent<game::Bot>();
+    bot->report = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +104,10 @@ int main(int argc, char** argv) {
         console.Run(std::cin, std::cout);
         return 0;
     }
-    if (options.window || (!options.headless && !options.seconds && HasDisplay())) {
+    const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());
+    // Without a display and without --headless the run shows the game playing itself.
+    if (options.bot || (!windowed && !options.headless)) StartBot();
+    if (windowed) {
         auto window = GameWindow::Open(world, options.speed);
         if (window) {
             window.Value()->Run();

@@ -180,6 +180,15 @@ void MergePlane::LoadTurretsInLevel(LevelConfiguration* config) {
     RemoveTurretsFromList(inMapNodes);
     inMapNodes = config != nullptr ? config->turretNodes : std::vector<Ref<TurretNode>>{};
     LoadSavedTurretsFrom(inMapNodes);
+    GrantGoldIfDefenceless();
+}
+
+void MergePlane::GrantGoldIfDefenceless() {
+    CurrencyManager* wallet = CurrencyManager::instance;
+    if (wallet == nullptr || wallet->GetGold() >= buyCost || !GetAllTurretsInGame().empty()) return;
+    const int grant = buyCost - wallet->GetGold();
+    Log::Info("no turret and too little gold to buy one: granting {0} gold", grant);
+    wallet->ModifyGold(grant);
 }
 
 void MergePlane::RemoveTurretsFromList(const std::vector<Ref<TurretNode>>& nodes) {

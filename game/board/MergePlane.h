@@ -62,6 +62,9 @@ public:
     TurretNode* GetUnlockedMapNode() const;
     TurretNode* GetMergePlaneTurretNode(int index) const;
     TurretNode* GetMapTurretNode(int index) const;
+    // A player with no turret anywhere and too little gold for one could never earn gold again
+    // (only turrets kill enemies): this tops the gold up to the price of one turret.
+    void GrantGoldIfDefenceless();
 
     RTTR_ENABLE(platform::Component)
 

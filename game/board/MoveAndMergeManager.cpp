@@ -72,6 +72,7 @@ void MoveAndMergeManager::RecycleTurret() {
     }
     _turretsCurrentNode = nullptr;
     holdingTurret = nullptr;
+    if (MergePlane* plane = MergePlane::instance) plane->GrantGoldIfDefenceless();
 }
 
 bool MoveAndMergeManager::AreMergable(const Turret* turret1, const Turret* turret2) {

@@ -66,10 +66,50 @@ void Bot::Report(int level, int stage, bool won) {
 
 void Bot::Think() {
     if (MergePlane::instance == nullptr || MoveAndMergeManager::instance == nullptr) return;
-    // One merge, one placement and one purchase per round, like a player's few gestures.
+    // A few gestures per round, like a player: merge, fill the map, buy; improve the map when it
+    // is full; and make room when the merge area is stuck with turrets that pair with nothing.
     MergeOnce();
-    PlaceOnce();
-    BuyOnce();
+    if (!PlaceOnce()) UpgradeMapOnce();
+    if (!BuyOnce()) SellStuckOnce();
+}
+
+// Swaps the strongest merge-area turret with the weakest map turret when that is an improvement.
+bool Bot::UpgradeMapOnce() {
+    MergePlane& plane = *MergePlane::instance;
+    std::pair<TurretNode*, Turret*> best{nullptr, nullptr}, worst{nullptr, nullptr};
+    ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) {
+        if (best.second == nullptr || t->damage > best.second->damage) best = {n, t};
+        return false;
+    });
+    ForEachTurret(plane.inMapNodes, [&](TurretNode* n, Turret* t) {
+        if (worst.second == nullptr || t->damage < worst.second->damage) worst = {n, t};
+        return false;
+    });
+    if (best.second == nullptr || worst.second == nullptr || best.second->damage <= worst.second->damage) return false;
+    MoveAndMergeManager::instance->SetHoldingTurret(best.first);
+    MoveAndMergeManager::instance->SwapTurrets(worst.first);
+    return true;
+}
+
+// With the merge area full, gold to spend and no pair to merge, the weakest turret there goes to
+// the recycle bin so the next purchase has a slot.
+bool Bot::SellStuckOnce() {
+    MergePlane& plane = *MergePlane::instance;
+    const CurrencyManager* wallet = CurrencyManager::instance;
+    if (wallet == nullptr || !wallet->HasGold(plane.buyCost * 2)) return false;
+    bool freeSlot = false;
+    for (const Ref<TurretNode>& ref : plane.mergeNodes)
+        if (TurretNode* n = ref.Get(); n != nullptr && n->IsUnlocked() && !n->IsRecycleBin() && !n->turret) freeSlot = true;
+    if (freeSlot) return false;
+    std::pair<TurretNode*, Turret*> weakest{nullptr, nullptr};
+    ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) {
+        if (weakest.second == nullptr || t->damage < weakest.second->damage) weakest = {n, t};
+        return false;
+    });
+    if (weakest.first == nullptr) return false;
+    MoveAndMergeManager::instance->SetHoldingTurret(weakest.first);
+    MoveAndMergeManager::instance->RecycleTurret();
+    return true;
 }
 
 // Merges the first equal pair, keeping the turret on the map when one of the two stands there.

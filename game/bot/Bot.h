@@ -1,6 +1,7 @@
 #pragma once
 // Plays the battle by itself, the way a careful player would: merges equal turrets, moves bought
-// turrets onto free map slots, buys whenever it can pay. It acts through the same operations the
+// turrets onto free map slots, buys whenever it can pay, swaps stronger turrets onto the map and
+// sells what pairs with nothing when the merge area is full. It acts through the same operations the
 // player's drags and the buy button use, a few times a second of game time, and reports every
 // finished stage in one line.
 
@@ -40,6 +41,8 @@ private:
     bool MergeOnce();
     bool PlaceOnce();
     bool BuyOnce();
+    bool UpgradeMapOnce();
+    bool SellStuckOnce();
     void Subscribe();
     void Report(int level, int stage, bool won);
 

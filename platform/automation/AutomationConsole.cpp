@@ -26,7 +26,10 @@ namespace {
 using nlohmann::json;
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 // The JSON a tester sent, short enough for one error line.

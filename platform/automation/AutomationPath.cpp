@@ -15,7 +15,10 @@ namespace {
 using nlohmann::json;
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 // One step of a walk along a path: an object (a pointer variant), a value copied out of a field,
@@ -193,7 +196,10 @@ std::string Signature(const rttr::method& method) {
     for (const rttr::parameter_info& parameter : method.get_parameter_infos()) {
         if (!out.empty()) out += ", ";
         out += JsonValue::TypeName(parameter.get_type());
-        if (!parameter.get_name().empty()) out += " " + parameter.get_name().to_string();
+        if (!parameter.get_name().empty()) {
+            out += ' ';
+            out += parameter.get_name().to_string();
+        }
     }
     return out;
 }
@@ -207,7 +213,8 @@ std::string Arguments(std::size_t n) {
 Result<Node> Head(World& world, const AutomationPath& path, std::size_t& used) {
     used = 0;
     if (path.StartsWithObjectId()) {
-        const std::string at = "@" + std::to_string(path.ObjectId());
+        std::string at = "@";
+        at += std::to_string(path.ObjectId());
         GameObject* object = world.FindByInstanceId(path.ObjectId());
         if (object == nullptr)
             return MakeError(at + ": no object with id " + std::to_string(path.ObjectId()));

@@ -34,7 +34,13 @@ Status SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) return MakeError("\"" + folder.string() + "\": " + error.message());
+    if (error) {
+        std::string text = "\"";
+        text += folder.string();
+        text += "\": ";
+        text += error.message();
+        return MakeError(text);
+    }
     std::sort(files.begin(), files.end());
     std::string problems;
     auto report = [&](const std::string& text) { problems += (problems.empty() ? "" : "\n") + text; };

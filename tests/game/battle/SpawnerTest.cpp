@@ -219,6 +219,11 @@ TEST_F(Battle, LastStageOfALevelLoadsTheNextMap) {
 TEST_F(Battle, NextLevelOnTheSameMapStartsWithoutAMapLoad) {
     SaveProgress(1, 0);
     LoadBattle();
+    // Two levels on one map: the third level borrows the second one's.
+    LevelScriptable* second = Spawner::instance->levels[1];
+    LevelScriptable* third = Spawner::instance->levels[2];
+    third->levelName = second->levelName;
+    third->levelTemplate = second->levelTemplate;
     int loads = 0;
     LevelManager::instance->onLevelLoaded.Subscribe([&](LevelConfiguration*) { ++loads; });
     StartStageNow(Spawner::instance->GetMaxStageInLevel() - 1);
