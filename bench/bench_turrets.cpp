@@ -4,6 +4,7 @@
 
 #include "game/battle/EnemyController.h"
 #include "game/battle/EnemyMovement.h"
+#include "game/battle/EnemyRoster.h"
 #include "game/battle/Turret.h"
 #include "game/battle/TurretCard.h"
 #include "platform/assets/AssetDatabase.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <glm/gtx/norm.hpp>
+#include <stdexcept>
 
 using namespace platform;
 using namespace game;
@@ -33,11 +35,14 @@ struct Battlefield {
     explicit Battlefield(int enemyCount) {
         Log::SetConsoleEnabled(false);
         AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR);
+        (void)AssetDatabase::InstallScenes(world); // the content's layers
         Random::Seed(7);
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<Camera>();
-        const Template* enemyTemplate = AssetDatabase::LoadTemplate("templates/enemies/GroundEnemy.json").Value();
+        auto enemy = AssetDatabase::LoadTemplate("templates/enemies/GroundEnemy.json");
+        if (!enemy.Ok()) throw std::runtime_error(enemy.ErrorText());
+        const Template* enemyTemplate = enemy.Value();
         for (int i = 0; i < enemyCount; ++i) {
             glm::vec3 at(Random::Range(0.0f, FIELD), 0.0f, Random::Range(0.0f, FIELD));
             GameObject* e = Instantiate(enemyTemplate, at, glm::quat(1, 0, 0, 0));
@@ -50,7 +55,9 @@ struct Battlefield {
         // A quarter of each kind: single target, splash, poison, freeze.
         const int cardIds[] = {1, 6, 10, 14};
         for (int i = 0; i < TURRETS; ++i) {
-            auto* card = AssetDatabase::LoadDataAsset<TurretCard>(fmt::format("cards/card{:02d}.json", cardIds[i % 4])).Value();
+            auto loaded = AssetDatabase::LoadDataAsset<TurretCard>(fmt::format("cards/card{:02d}.json", cardIds[i % 4]));
+            if (!loaded.Ok()) throw std::runtime_error(loaded.ErrorText());
+            TurretCard* card = loaded.Value();
             glm::vec3 at(4.0f * static_cast<float>(i % 10) + 2.0f, 0.0f, 4.0f * static_cast<float>(i / 10) + 2.0f);
             GameObject* t = Instantiate(card->turretModel, at, glm::quat(1, 0, 0, 0));
             auto* turret = t->GetComponent<Turret>();
@@ -91,8 +98,11 @@ int SelectTarget(const EnemyArrays& soa, glm::vec3 at, float range) {
 
 void BM_TurretTargetRound(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    // Each round is a frame's worth: the shared candidate list is rebuilt once, then every turret searches.
+    for (auto _ : state) {
+        EnemyRoster::Invalidate();
         for (Turret* t : field.turrets) t->UpdateTarget();
+    }
     state.counters["ns_per_turret"] = benchmark::Counter(static_cast<double>(state.iterations()) * TURRETS,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

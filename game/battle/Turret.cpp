@@ -1,6 +1,7 @@
 #include "game/battle/Turret.h"
 
 #include "game/battle/Bullet.h"
+#include "game/battle/EnemyRoster.h"
 #include "game/battle/TurretRange.h"
 #include "game/board/MergePlane.h"
 #include "game/board/MoveAndMergeManager.h"
@@ -93,17 +94,7 @@ void Turret::Start() {
 void Turret::OnDestroy() { RemoveDelegateListeners(); }
 
 void Turret::UpdateTarget() {
-    // The tag index, read in place: this runs ten times a second for every turret.
-    const glm::vec3 position = GetTransform()->GetPosition();
-    const float rangeSquared = nodeRange * nodeRange;
-    EnemyController* best = nullptr;
-    for (GameObject* candidate : World::Current()->TaggedObjects(enemyTag)) {
-        if (!candidate->ActiveInHierarchy() || candidate->IsDestroying()) continue;
-        if (glm::distance2(position, candidate->GetTransform()->GetPosition()) > rangeSquared) continue;
-        EnemyController* enemy = candidate->GetComponent<EnemyController>();
-        if (enemy == nullptr) continue;
-        if (best == nullptr || enemy->orderId < best->orderId) best = enemy;
-    }
+    EnemyController* best = EnemyRoster::Closest(enemyTag, GetTransform()->GetPosition(), nodeRange);
     if (best != nullptr) {
         target = best->GetTransform();
         targetEnemy = best;

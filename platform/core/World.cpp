@@ -189,6 +189,7 @@ std::unique_ptr<GameObject> World::DetachRoot(GameObject* root) {
 void World::MarkSurvivor(GameObject* root) { root->surviveLoad = true; }
 
 void World::RegisterTree(GameObject* object, World* owner) {
+    ++tagVersion;
     object->world = owner;
     object->creationOrder = nextCreationOrder++;
     objectsById[object->GetInstanceId()] = object;
@@ -243,6 +244,7 @@ void World::OnComponentAdded(Component* c) {
 void World::SetComponentEnabled(Component* c, bool) { DeliverEnableState(c); }
 
 void World::OnActiveChanged(GameObject* object) {
+    ++tagVersion;
     bool active = object->activeInHierarchy;
     for (std::size_t i = 0; i < object->components.size(); ++i) {
         Component* c = object->components[i].get();
@@ -261,6 +263,7 @@ void World::OnActiveChanged(GameObject* object) {
 }
 
 void World::OnTagChanged(GameObject* object, const std::string& oldTag) {
+    ++tagVersion;
     auto& oldList = tagIndex[oldTag];
     std::erase(oldList, object);
     auto& list = tagIndex[object->tag];
@@ -271,6 +274,7 @@ void World::OnTagChanged(GameObject* object, const std::string& oldTag) {
 }
 
 void World::Destroy(Object* target) {
+    ++tagVersion;
     if (target == nullptr || target->destroying) return;
     target->destroying = true;
     pendingDestroys.push_back(target);
@@ -346,6 +350,7 @@ void World::DestroyTree(GameObject* object) {
 }
 
 void World::UnregisterObject(GameObject* object) {
+    ++tagVersion;
     objectsById.erase(object->GetInstanceId());
     auto it = tagIndex.find(object->tag);
     if (it != tagIndex.end()) std::erase(it->second, object);

@@ -57,6 +57,9 @@ public:
     // The tag index itself, in creation order, inactive objects included: for per-frame searches
     // that must not build a list. Valid until the next tag change, creation or destroy.
     const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
+    // Changes whenever an object joins or leaves a tag, is (de)activated or is marked for destroy:
+    // a cache built from TaggedObjects stays valid while this and the frame count are unchanged.
+    std::uint64_t TagVersion() const { return tagVersion; }
     // First live component of the type (or derived), in creation order.
     Component* FindObjectOfType(const rttr::type& type, bool includeInactive = false) const;
     std::vector<Component*> FindObjectsOfType(const rttr::type& type, bool includeInactive = false) const;
@@ -163,6 +166,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots;
     std::unordered_map<std::int64_t, GameObject*> objectsById;
     std::unordered_map<std::string, std::vector<GameObject*>> tagIndex;
+    std::uint64_t tagVersion = 0;
 
     // Components in creation order; a removed one leaves a null until the end of the frame.
     class ComponentList {

@@ -1,0 +1,55 @@
+// The saved game across real runs of the game: a headless bot run saves as it plays, and the next
+// run with the same data directory resumes where it stopped.
+
+#include "support/ChildProcess.h"
+
+#include "game/Constants.h"
+#include "platform/store/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+TEST(SavedGameProcess, AHeadlessRunSavesAndTheNextRunResumesThere) {
+    auto dir = std::filesystem::temp_directory_path() / ("lootguard-resume-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    int stagesWon = 0;
+    {
+        lootguard::test::Child run({"--headless", "--bot", "--seconds", "90", "--seed", "5", "--data-dir", dir.string()},
+                                   dir / "run1.txt");
+        while (auto line = run.ReadLine()) stagesWon += line->find(" won, ") != std::string::npos;
+        ASSERT_EQ(run.Wait(), 0);
+    }
+    ASSERT_GT(stagesWon, 0);
+    int stage = 0, gold = 0;
+    std::string selection;
+    {
+        platform::PreferenceStore saved(dir / "prefs.db");
+        ASSERT_TRUE(saved.HasKey(game::Constants::SAVE_TIME));
+        stage = saved.GetInt(game::Constants::LEVEL_STAGE_COUNT, -1);
+        gold = saved.GetInt(game::Constants::SAVE_GOLD_CURRENCY, -1);
+        selection = saved.GetString(game::Constants::SELECTED_TURRETS);
+    }
+    EXPECT_GT(stage, 0);
+
+    lootguard::test::Child next({"--automation", "--data-dir", dir.string()}, dir / "run2.txt");
+    auto ask = [&](const json& command) {
+        next.Send(command.dump());
+        auto line = next.ReadLine();
+        EXPECT_TRUE(line.has_value()) << command.dump();
+        return line ? json::parse(*line) : json::object();
+    };
+    ask({{"cmd", "step"}, {"seconds", 0.05}});
+    EXPECT_EQ(ask({{"cmd", "get"}, {"path", "Spawner.currentStageIndex"}})["value"], stage);
+    EXPECT_EQ(ask({{"cmd", "get"}, {"path", "CurrencyManager.gold"}})["value"], gold);
+    EXPECT_EQ(ask({{"cmd", "call"}, {"path", "TurretsCardManager.GetSelectedTurretIdsForSave"}})["result"], selection);
+    EXPECT_TRUE(ask({{"cmd", "quit"}})["ok"]);
+    EXPECT_EQ(next.Wait(), 0);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
