@@ -62,6 +62,7 @@ bool Sea(Rgba8 c) { return c.b > 150 && c.b > c.r + 60; }
 bool Sand(Rgba8 c) { return c.r > 190 && c.g > 150 && c.b < 150 && c.r > c.b + 60; }
 bool Wood(Rgba8 c) { return c.r > c.g && c.g > c.b && c.r > 120 && c.r < 200 && c.b < 110; }
 bool Parchment(Rgba8 c) { return c.r > 220 && c.g > 180 && c.b < 210 && c.b < c.r - 20; }
+bool Gold(Rgba8 c) { return c.r > 200 && c.g > 140 && c.b < 90; }
 bool Dark(Rgba8 c) { return c.r < 140 && c.g < 110 && c.b < 90; }
 
 TEST_F(BattleScreenshotTest, TheBattleShowsItsMapSlotsPathEnemiesAndPopup) {
@@ -85,11 +86,19 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsMapSlotsPathEnemiesAndPopup) {
         {"map slot 0", [] { return ObjectOnScreen("Slots/Slot0"); }, Wood},
         {"path between two waypoints", [] { return OnScreen({-4.0f, 0, 6.5f}); },
          [](Rgba8 c) { return c.r > 150 && c.r < 215 && c.b < 120; }},
-        // The board's UI joins here as it lands, one line each:
-        // {"buy button", [] { return InRect("BuyButton"); }, [](Rgba8 c) { return c.g > c.r; }},
-        // {"gold label", [] { return InRect("GoldLabel"); }, Dark},
+        {"buy button", [] { return InRect("BuyButton", {0.1f, 0.5f}); }, [](Rgba8 c) { return c.g > c.r + 40; }},
+        {"merge slot 0", [] { return ObjectOnScreen("MergeArea/MergeSlot0"); }, [](Rgba8 c) { return c.b > c.r; }},
     };
     Check(picture, map);
+
+    // The gold label: its coin icon in the left part of its rect, and the amount beside it.
+    const auto labelLeft = InRect("GoldLabel", {0.0f, 0.0f});
+    const auto labelRight = InRect("GoldLabel", {0.3f, 1.0f});
+    ASSERT_TRUE(labelLeft && labelRight);
+    int coin = 0;
+    for (float x = labelLeft->x; x < labelRight->x; x += 2)
+        for (float y = labelLeft->y; y < labelRight->y; y += 2) coin += Gold(PixelAt(picture, {x, y}));
+    EXPECT_GT(coin, 50) << "no coin icon in the gold label";
 
     const auto enemies = Enemies();
     ASSERT_FALSE(enemies.empty());
