@@ -1,7 +1,7 @@
 // The shipped battle, played from outside through the automation console: kill every enemy as
 // it appears and the first stages are won one after another.
 
-#include "support/ChildProcess.h"
+#include "support/AutomationSession.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -11,17 +11,9 @@ using nlohmann::json;
 namespace {
 
 TEST(BattleAutomation, KillingEnemiesThroughCallsWinsTheFirstStages) {
-    auto dir = std::filesystem::temp_directory_path() / ("lootguard-battle-automation-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    lootguard::test::Child game({"--automation", "--scene", "Battle", "--seed", "7", "--data-dir", dir.string()},
-                                dir / "stderr.txt");
-    auto ask = [&](const json& command) {
-        game.Send(command.dump());
-        auto line = game.ReadLine();
-        EXPECT_TRUE(line.has_value()) << command.dump();
-        return line ? json::parse(*line) : json::object();
-    };
+    const auto dir = lootguard::test::FreshDirectory("battle-automation");
+    lootguard::test::AutomationSession game(dir, {"--scene", "Battle", "--seed", "7"});
+    auto ask = [&](const json& command) { return game.Ask(command); };
 
     int kills = 0;
     for (int i = 0; i < 600; ++i) {
@@ -42,8 +34,7 @@ TEST(BattleAutomation, KillingEnemiesThroughCallsWinsTheFirstStages) {
     json log = ask({{"cmd", "log"}, {"since", 0}});
     EXPECT_THAT(log.dump(), ::testing::HasSubstr("creating victory popup"));
     EXPECT_THAT(log.dump(), ::testing::Not(::testing::HasSubstr("creating failure popup")));
-    EXPECT_TRUE(ask({{"cmd", "quit"}})["ok"]);
-    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Quit(), 0);
     std::filesystem::remove_all(dir);
 }
 

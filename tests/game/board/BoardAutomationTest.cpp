@@ -1,7 +1,7 @@
 // The merge board played from outside through the automation console, with taps and drags at
 // the screen points of objects: buy, place on the map, merge and sell.
 
-#include "support/ChildProcess.h"
+#include "support/AutomationSession.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,19 +11,9 @@ using nlohmann::json;
 namespace {
 
 TEST(BoardAutomation, BuyPlaceMergeAndSellThroughGestures) {
-    auto dir = std::filesystem::temp_directory_path() / ("lootguard-board-automation-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    lootguard::test::Child game({"--automation", "--scene", "Battle", "--seed", "3", "--data-dir", dir.string()},
-                                dir / "stderr.txt");
-    auto ask = [&](const json& command) {
-        game.Send(command.dump());
-        auto line = game.ReadLine();
-        EXPECT_TRUE(line.has_value()) << command.dump();
-        json answer = line ? json::parse(*line) : json::object();
-        EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-        return answer;
-    };
+    const auto dir = lootguard::test::FreshDirectory("board-automation");
+    lootguard::test::AutomationSession game(dir, {"--scene", "Battle", "--seed", "3"});
+    auto ask = [&](const json& command) { return game.AskOk(command); };
     auto idOf = [&](const std::string& name) {
         json found = ask({{"cmd", "find"}, {"name", name}});
         EXPECT_EQ(found["objects"].size(), 1u) << name;
@@ -75,8 +65,7 @@ TEST(BoardAutomation, BuyPlaceMergeAndSellThroughGestures) {
     EXPECT_TRUE(turretOn(merge0).is_null());
     EXPECT_EQ(gold(), before + 1);
 
-    EXPECT_TRUE(ask({{"cmd", "quit"}})["ok"]);
-    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Quit(), 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,7 +1,7 @@
 // The bot playing the shipped game headless, the way `make run` shows it without a display: it
 // wins the whole first level and reports every stage in one line.
 
-#include "support/ChildProcess.h"
+#include "support/AutomationSession.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -9,9 +9,7 @@
 namespace {
 
 TEST(Bot, WinsTheFirstLevelHeadless) {
-    auto dir = std::filesystem::temp_directory_path() / ("lootguard-bot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const auto dir = lootguard::test::FreshDirectory("bot");
     lootguard::test::Child run({"--headless", "--bot", "--seconds", "1200", "--seed", "3", "--data-dir", dir.string()},
                                dir / "stderr.txt");
     int won = 0, lost = 0;

@@ -1,7 +1,7 @@
 // The saved game across real runs of the game: a headless bot run saves as it plays, and the next
 // run with the same data directory resumes where it stopped.
 
-#include "support/ChildProcess.h"
+#include "support/AutomationSession.h"
 
 #include "game/Constants.h"
 #include "platform/store/PreferenceStore.h"
@@ -14,9 +14,7 @@ using nlohmann::json;
 namespace {
 
 TEST(SavedGameProcess, AHeadlessRunSavesAndTheNextRunResumesThere) {
-    auto dir = std::filesystem::temp_directory_path() / ("lootguard-resume-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const auto dir = lootguard::test::FreshDirectory("resume");
     int stagesWon = 0;
     {
         lootguard::test::Child run({"--headless", "--bot", "--seconds", "90", "--seed", "5", "--data-dir", dir.string()},
@@ -36,19 +34,13 @@ TEST(SavedGameProcess, AHeadlessRunSavesAndTheNextRunResumesThere) {
     }
     EXPECT_GT(stage, 0);
 
-    lootguard::test::Child next({"--automation", "--data-dir", dir.string()}, dir / "run2.txt");
-    auto ask = [&](const json& command) {
-        next.Send(command.dump());
-        auto line = next.ReadLine();
-        EXPECT_TRUE(line.has_value()) << command.dump();
-        return line ? json::parse(*line) : json::object();
-    };
+    lootguard::test::AutomationSession next(dir, {});
+    auto ask = [&](const json& command) { return next.Ask(command); };
     ask({{"cmd", "step"}, {"seconds", 0.05}});
     EXPECT_EQ(ask({{"cmd", "get"}, {"path", "Spawner.currentStageIndex"}})["value"], stage);
     EXPECT_EQ(ask({{"cmd", "get"}, {"path", "CurrencyManager.gold"}})["value"], gold);
     EXPECT_EQ(ask({{"cmd", "call"}, {"path", "TurretsCardManager.GetSelectedTurretIdsForSave"}})["result"], selection);
-    EXPECT_TRUE(ask({{"cmd", "quit"}})["ok"]);
-    EXPECT_EQ(next.Wait(), 0);
+    EXPECT_EQ(next.Quit(), 0);
     std::filesystem::remove_all(dir);
 }
 
