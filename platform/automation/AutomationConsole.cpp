@@ -25,13 +25,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
-
 // The JSON a tester sent, short enough for one error line.
 std::string Shown(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);

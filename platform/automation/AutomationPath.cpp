@@ -10,9 +10,6 @@
 #include <rttr/type>
 
 namespace platform {
-namespace {
-
-using nlohmann::json;
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
@@ -20,6 +17,10 @@ std::string Quoted(std::string_view text) {
     quoted += '"';
     return quoted;
 }
+
+namespace {
+
+using nlohmann::json;
 
 // One step of a walk along a path: an object (a pointer variant), a value copied out of a field,
 // or the head of a class of static operations (no value, only a type).

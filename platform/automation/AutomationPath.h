@@ -60,4 +60,7 @@ private:
     std::vector<Segment> members;
 };
 
+// Text in double quotes, as the console's error messages name things.
+std::string Quoted(std::string_view text);
+
 } // namespace platform
