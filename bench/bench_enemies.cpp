@@ -31,7 +31,9 @@ void BM_EnemiesFrame(benchmark::State& state) {
     GameObject* map = GameObject::Create("Map");
     auto* config = map->AddComponent<LevelConfiguration>();
     for (int i = 0; i < 20; ++i) {
-        GameObject* w = GameObject::Create("W" + std::to_string(i), map);
+        std::string name = "W";
+        name += std::to_string(i);
+        GameObject* w = GameObject::Create(name, map);
         w->GetTransform()->localPosition = {i % 2 == 0 ? -25.0f : 25.0f, 0.0f, 60.0f * static_cast<float>(i)};
         config->waypoints.emplace_back(w->GetTransform());
     }

@@ -51,7 +51,9 @@ struct Battle {
         MergePlane& plane = *MergePlane::instance;
         // Slots up to 40, as a larger map would have; every third one holds a turret.
         for (int id = 200; static_cast<int>(plane.mergeNodes.size() + plane.inMapNodes.size()) < SLOTS; ++id) {
-            GameObject* slot = GameObject::Create("BenchSlot" + std::to_string(id));
+            std::string name = "BenchSlot";
+            name += std::to_string(id);
+            GameObject* slot = GameObject::Create(name);
             auto* node = slot->AddComponent<TurretNode>();
             node->orderId = id;
             plane.inMapNodes.emplace_back(node);
