@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,16 +56,9 @@ void BM_EnemiesFrame(benchmark::State& state) {
     }
     world.Step(1.0f / 60.0f);
 
-    std::uint64_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        world.Step(1.0f / 60.0f);
-        allocations += scope.Count();
-        ++frames;
-    }
+    const std::uint64_t frames = bench::StepFrames(state, world);
     state.counters["ns_per_enemy"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     while (!world.Roots().empty()) DestroyImmediate(world.Roots().front().get());
     AssetDatabase::Clear();
 }

@@ -5,7 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,17 +29,9 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < count; ++i) GameObject::Create("Drifter")->AddComponent<Drifter>();
     world.Step(1.0f / 60.0f); // runs the Starts: from here on every frame is a steady one
 
-    std::uint64_t allocations = 0;
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        world.Step(1.0f / 60.0f);
-        allocations += scope.Count();
-        ++frames;
-    }
+    const std::uint64_t frames = bench::StepFrames(state, world);
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["objects"] = count;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -95,17 +95,10 @@ template <typename Probe> void RunSplash(benchmark::State& state) {
     world.Step(1.0f / 60.0f);
     world.Step(1.0f / 60.0f);
 
-    std::uint64_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        world.Step(1.0f / 60.0f);
-        allocations += scope.Count();
-        ++frames;
-    }
+    const std::uint64_t frames = bench::StepFrames(state, world);
     benchmark::DoNotOptimize(probe->found);
     state.counters["ns_per_query"] = benchmark::Counter(static_cast<double>(frames) * queries,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["hits_per_query"] =
         static_cast<double>(probe->found) / (static_cast<double>(frames + 2) * queries);
 }
@@ -137,14 +130,7 @@ void BM_TriggerPhase(benchmark::State& state) {
     MakeBattle(world, rng);
     world.Step(1.0f / 60.0f);
     world.Step(1.0f / 60.0f);
-    std::uint64_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        world.Step(1.0f / 60.0f);
-        allocations += scope.Count();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    bench::StepFrames(state, world);
 }
 
 // The same pairs found without a broadphase: every trigger against every collider, on volumes read

@@ -12,7 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -137,15 +137,8 @@ void BM_ReferenceTargetRound(benchmark::State& state) {
 void BM_BattleFrame(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
     field.world.StepSeconds(2.0f); // bullets in flight, splashes landing
-    std::uint64_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        field.world.Step(1.0f / 60.0f);
-        allocations += scope.Count();
-        ++frames;
-    }
     // Shots create bullets and impact effects, so a frame with hits allocates for those.
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    bench::StepFrames(state, field.world);
 }
 
 } // namespace

@@ -64,10 +64,7 @@ void Bullet::Update() {
 
 void Bullet::HitTarget() {
     Transform* self = GetTransform();
-    if (GameObject* effect = Instantiate(impactEffect, self->GetPosition(), self->GetRotation())) {
-        auto* timer = effect->AddComponent<TimedDestroy>();
-        timer->seconds = IMPACT_EFFECT_SECONDS;
-    }
+    DestroyAfter(Instantiate(impactEffect, self->GetPosition(), self->GetRotation()), IMPACT_EFFECT_SECONDS);
     if (explosionRadius > 0.0f)
         Explode();
     else

@@ -15,16 +15,6 @@ using namespace platform;
 
 namespace game {
 
-namespace {
-
-void PlayEffect(const Template* effect, const glm::vec3& position) {
-    GameObject* instance = Instantiate(effect, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    if (instance == nullptr) return;
-    instance->AddComponent<TimedDestroy>()->seconds = TurretNode::BUILD_EFFECT_SECONDS;
-}
-
-} // namespace
-
 glm::vec3 TurretNode::GetBuildPosition() const { return GetTransform()->GetPosition(); }
 
 void TurretNode::Start() {
@@ -114,7 +104,8 @@ void TurretNode::MergeUpgradeTurret() {
 void TurretNode::CreateBuildEffect() { PlayBuildEffect(); }
 
 void TurretNode::PlayBuildEffect() {
-    if (buildEffect != nullptr) PlayEffect(buildEffect, GetBuildPosition());
+    if (buildEffect == nullptr) return;
+    DestroyAfter(Instantiate(buildEffect, GetBuildPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), BUILD_EFFECT_SECONDS);
 }
 
 Turret* TurretNode::GetNodeTurret() const {

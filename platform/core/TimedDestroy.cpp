@@ -6,6 +6,10 @@
 
 namespace platform {
 
+void DestroyAfter(GameObject* object, float seconds) {
+    if (object != nullptr) object->AddComponent<TimedDestroy>()->seconds = seconds;
+}
+
 void TimedDestroy::Start() {
     Invoke([this] { Destroy(GetGameObject()); }, seconds);
 }

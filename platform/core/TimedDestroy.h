@@ -16,4 +16,7 @@ protected:
     void Start() override;
 };
 
+// Destroys `object` `seconds` from now (game time); nothing for null.
+void DestroyAfter(GameObject* object, float seconds);
+
 } // namespace platform
