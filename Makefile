@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: run test setup build-release build-test bench clean
+.PHONY: run test setup build-release build-test bench clean format
 
 setup:
 	@bash scripts/setup.sh
@@ -26,3 +26,7 @@ bench: build-release
 
 clean:
 	rm -rf build
+
+# Rewrites every tracked C++ file in the project's style (.clang-format).
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -57,9 +57,10 @@ void BM_EnemiesFrame(benchmark::State& state) {
     world.Step(1.0f / 60.0f);
 
     const std::uint64_t frames = bench::StepFrames(state, world);
-    state.counters["ns_per_enemy"] = benchmark::Counter(static_cast<double>(frames) * count,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    while (!world.Roots().empty()) DestroyImmediate(world.Roots().front().get());
+    state.counters["ns_per_enemy"] = benchmark::Counter(
+        static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    while (!world.Roots().empty())
+        DestroyImmediate(world.Roots().front().get());
     AssetDatabase::Clear();
 }
 

@@ -26,12 +26,13 @@ void BM_Frame(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     const auto count = static_cast<int>(state.range(0));
     World world;
-    for (int i = 0; i < count; ++i) GameObject::Create("Drifter")->AddComponent<Drifter>();
+    for (int i = 0; i < count; ++i)
+        GameObject::Create("Drifter")->AddComponent<Drifter>();
     world.Step(1.0f / 60.0f); // runs the Starts: from here on every frame is a steady one
 
     const std::uint64_t frames = bench::StepFrames(state, world);
-    state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] = benchmark::Counter(
+        static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["objects"] = count;
 }
 

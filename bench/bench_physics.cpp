@@ -45,7 +45,8 @@ std::vector<Collider*> MakeField(int count, std::mt19937& rng, float& half) {
 std::vector<glm::vec3> QueryPoints(float half, int count, std::mt19937& rng) {
     std::uniform_real_distribution<float> pos(-half, half);
     std::vector<glm::vec3> points;
-    for (int i = 0; i < count; ++i) points.push_back({pos(rng), 0.0f, pos(rng)});
+    for (int i = 0; i < count; ++i)
+        points.push_back({pos(rng), 0.0f, pos(rng)});
     return points;
 }
 
@@ -58,7 +59,8 @@ public:
 
 protected:
     void Update() override {
-        for (const glm::vec3& p : points) found += static_cast<std::size_t>(Physics::OverlapSphere(p, SPLASH_RADIUS, results));
+        for (const glm::vec3& p : points)
+            found += static_cast<std::size_t>(Physics::OverlapSphere(p, SPLASH_RADIUS, results));
     }
 };
 
@@ -97,15 +99,19 @@ template <typename Probe> void RunSplash(benchmark::State& state) {
 
     const std::uint64_t frames = bench::StepFrames(state, world);
     benchmark::DoNotOptimize(probe->found);
-    state.counters["ns_per_query"] = benchmark::Counter(static_cast<double>(frames) * queries,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_query"] = benchmark::Counter(
+        static_cast<double>(frames) * queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["hits_per_query"] =
         static_cast<double>(probe->found) / (static_cast<double>(frames + 2) * queries);
 }
 
 // One frame of splash queries from inside an Update, the first of which re-reads every position.
-void BM_OverlapSphere(benchmark::State& state) { RunSplash<SplashProbe>(state); }
-void BM_OverlapSphereBruteForce(benchmark::State& state) { RunSplash<BruteSplashProbe>(state); }
+void BM_OverlapSphere(benchmark::State& state) {
+    RunSplash<SplashProbe>(state);
+}
+void BM_OverlapSphereBruteForce(benchmark::State& state) {
+    RunSplash<BruteSplashProbe>(state);
+}
 
 // 100 turret triggers on slots among 2,000 enemy spheres.
 std::vector<Collider*> MakeBattle(World&, std::mt19937& rng) {
@@ -144,7 +150,8 @@ void BM_TriggerPhaseBruteForce(benchmark::State& state) {
     std::size_t pairs = 0;
     for (auto _ : state) {
         world.Step(1.0f / 60.0f);
-        for (std::size_t i = 0; i < all.size(); ++i) shapes[i] = all[i]->GetWorldShape();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            shapes[i] = all[i]->GetWorldShape();
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (!all[i]->isTrigger) continue;
             for (std::size_t j = 0; j < all.size(); ++j)
@@ -156,8 +163,19 @@ void BM_TriggerPhaseBruteForce(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_OverlapSphere)->Args({200, 1})->Args({200, 100})->Args({2000, 1})->Args({2000, 100})->Args({20000, 1})->Args({20000, 100})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OverlapSphereBruteForce)->Args({200, 100})->Args({2000, 100})->Args({20000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapSphere)
+    ->Args({200, 1})
+    ->Args({200, 100})
+    ->Args({2000, 1})
+    ->Args({2000, 100})
+    ->Args({20000, 1})
+    ->Args({20000, 100})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapSphereBruteForce)
+    ->Args({200, 100})
+    ->Args({2000, 100})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerPhase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerPhaseBruteForce)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

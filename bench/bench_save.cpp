@@ -31,7 +31,8 @@ namespace {
 constexpr int SLOTS = 40;
 
 std::filesystem::path BenchDirectory(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("lootguard-bench-") + name + "-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("lootguard-bench-") + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -50,7 +51,8 @@ struct Battle {
         world.Step(1.0f / 60.0f);
         MergePlane& plane = *MergePlane::instance;
         // Slots up to 40, as a larger map would have; every third one holds a turret.
-        for (int id = 200; static_cast<int>(plane.mergeNodes.size() + plane.inMapNodes.size()) < SLOTS; ++id) {
+        for (int id = 200; static_cast<int>(plane.mergeNodes.size() + plane.inMapNodes.size()) < SLOTS;
+             ++id) {
             std::string name = "BenchSlot";
             name += std::to_string(id);
             GameObject* slot = GameObject::Create(name);
@@ -60,13 +62,17 @@ struct Battle {
         }
         int i = 0;
         for (auto& node : plane.inMapNodes)
-            if (node && node->IsUnlocked() && i++ % 3 == 0) plane.AddTurretToList(
-                node->BuildTurret(TurretsCardManager::instance->GetTurretCardById(1 + i % 17), 1 + i % 4)->GetComponent<Turret>());
-        for (int id = 1; id <= 19; ++id) CurrencyManager::instance->ModifyCardCurrency(id, id);
+            if (node && node->IsUnlocked() && i++ % 3 == 0)
+                plane.AddTurretToList(
+                    node->BuildTurret(TurretsCardManager::instance->GetTurretCardById(1 + i % 17), 1 + i % 4)
+                        ->GetComponent<Turret>());
+        for (int id = 1; id <= 19; ++id)
+            CurrencyManager::instance->ModifyCardCurrency(id, id);
         world.Step(1.0f / 60.0f);
     }
     ~Battle() {
-        while (!world.Roots().empty()) DestroyImmediate(world.Roots().front().get());
+        while (!world.Roots().empty())
+            DestroyImmediate(world.Roots().front().get());
         Application::ClosePrefs();
         AssetDatabase::Clear();
         std::filesystem::remove_all(dir);
@@ -93,10 +99,13 @@ void BM_RawSqliteSave(benchmark::State& state) {
     sqlite3_open((dir / "raw.db").string().c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE preferences (key TEXT NOT NULL PRIMARY KEY, kind TEXT NOT NULL, value) WITHOUT ROWID",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "CREATE TABLE preferences (key TEXT NOT NULL PRIMARY KEY, kind TEXT NOT NULL, value) WITHOUT ROWID",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO preferences (key, kind, value) VALUES (?1, 'int', ?2)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO preferences (key, kind, value) VALUES (?1, 'int', ?2)", -1, &insert,
+                       nullptr);
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "DELETE FROM preferences", nullptr, nullptr, nullptr);
@@ -107,7 +116,8 @@ void BM_RawSqliteSave(benchmark::State& state) {
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("commit failed");
     }
     state.counters["keys"] = static_cast<double>(keys.size());
     sqlite3_finalize(insert);
@@ -121,17 +131,20 @@ void BM_LoadEveryValue(benchmark::State& state) {
     (void)SaveGameManager::instance->SaveAllData();
     std::vector<int> orderIds;
     for (const auto* list : {&MergePlane::instance->mergeNodes, &MergePlane::instance->inMapNodes})
-        for (const auto& node : *list) orderIds.push_back(node->orderId);
+        for (const auto& node : *list)
+            orderIds.push_back(node->orderId);
     std::int64_t sink = 0;
     for (auto _ : state) {
         Application::ClosePrefs();
         sink += LoadGameManager::GetSavedTime() + LoadGameManager::GetSavedPremiumCurrency() +
                 LoadGameManager::GetSavedSoftCurrency() + LoadGameManager::GetSavedGoldCurrency() +
-                static_cast<std::int64_t>(LoadGameManager::GetSavedSelectedTurrets().size()) + LoadGameManager::GetSavedLevel() +
-                LoadGameManager::GetSavedStage() + LoadGameManager::GetSavedBuyTurretCost() +
-                LoadGameManager::GetSavedBuyTurretMergeLevel() + LoadGameManager::GetDoubleDamageRemainingTime() +
+                static_cast<std::int64_t>(LoadGameManager::GetSavedSelectedTurrets().size()) +
+                LoadGameManager::GetSavedLevel() + LoadGameManager::GetSavedStage() +
+                LoadGameManager::GetSavedBuyTurretCost() + LoadGameManager::GetSavedBuyTurretMergeLevel() +
+                LoadGameManager::GetDoubleDamageRemainingTime() +
                 LoadGameManager::GetDoubleGoldRemainingTime() + LoadGameManager::GetSavedTutorialStep();
-        for (int id = 1; id <= 19; ++id) sink += LoadGameManager::GetSavedCardLevel(id) + LoadGameManager::GetSavedCardCount(id);
+        for (int id = 1; id <= 19; ++id)
+            sink += LoadGameManager::GetSavedCardLevel(id) + LoadGameManager::GetSavedCardCount(id);
         for (int id : orderIds)
             sink += LoadGameManager::GetSavedNodeLockState(id) + LoadGameManager::GetSavedTurretId(id) +
                     LoadGameManager::GetSavedTurretMergeLevel(id);

@@ -55,10 +55,12 @@ struct Battlefield {
         // A quarter of each kind: single target, splash, poison, freeze.
         const int cardIds[] = {1, 6, 10, 14};
         for (int i = 0; i < TURRETS; ++i) {
-            auto loaded = AssetDatabase::LoadDataAsset<TurretCard>(fmt::format("cards/card{:02d}.json", cardIds[i % 4]));
+            auto loaded = AssetDatabase::LoadDataAsset<TurretCard>(
+                fmt::format("cards/card{:02d}.json", cardIds[i % 4]));
             if (!loaded.Ok()) throw std::runtime_error(loaded.ErrorText());
             TurretCard* card = loaded.Value();
-            glm::vec3 at(4.0f * static_cast<float>(i % 10) + 2.0f, 0.0f, 4.0f * static_cast<float>(i / 10) + 2.0f);
+            glm::vec3 at(4.0f * static_cast<float>(i % 10) + 2.0f, 0.0f,
+                         4.0f * static_cast<float>(i / 10) + 2.0f);
             GameObject* t = Instantiate(card->turretModel, at, glm::quat(1, 0, 0, 0));
             auto* turret = t->GetComponent<Turret>();
             turret->SetCard(card);
@@ -69,7 +71,8 @@ struct Battlefield {
         world.Step(1.0f / 60.0f);
     }
     ~Battlefield() {
-        while (!world.Roots().empty()) DestroyImmediate(world.Roots().front().get());
+        while (!world.Roots().empty())
+            DestroyImmediate(world.Roots().front().get());
         AssetDatabase::Clear();
     }
 };
@@ -101,10 +104,12 @@ void BM_TurretTargetRound(benchmark::State& state) {
     // Each round is a frame's worth: the shared candidate list is rebuilt once, then every turret searches.
     for (auto _ : state) {
         EnemyRoster::Invalidate();
-        for (Turret* t : field.turrets) t->UpdateTarget();
+        for (Turret* t : field.turrets)
+            t->UpdateTarget();
     }
-    state.counters["ns_per_turret"] = benchmark::Counter(static_cast<double>(state.iterations()) * TURRETS,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_turret"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * TURRETS,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReferenceTargetRound(benchmark::State& state) {
@@ -130,8 +135,9 @@ void BM_ReferenceTargetRound(benchmark::State& state) {
     for (auto _ : state)
         for (Turret* t : field.turrets)
             benchmark::DoNotOptimize(SelectTarget(soa, t->GetTransform()->GetPosition(), t->nodeRange));
-    state.counters["ns_per_turret"] = benchmark::Counter(static_cast<double>(state.iterations()) * TURRETS,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_turret"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * TURRETS,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BattleFrame(benchmark::State& state) {

@@ -11,9 +11,9 @@ struct Constants {
     static constexpr const char* SAVE_PREMIUM_CURRENCY = "premium_currency";
     static constexpr const char* SAVE_SOFT_CURRENCY = "soft_currency";
     static constexpr const char* SAVE_GOLD_CURRENCY = "gold_currency";
-    static constexpr const char* SAVE_CARD_COUNT = "turret_card_count_";         // prefix + card id
-    static constexpr const char* SELECTED_TURRETS = "selected_turrets";         // "1;5;9;"
-    static constexpr const char* SAVE_CARD_LEVEL = "turret_card_level_";         // prefix + card id
+    static constexpr const char* SAVE_CARD_COUNT = "turret_card_count_"; // prefix + card id
+    static constexpr const char* SELECTED_TURRETS = "selected_turrets";  // "1;5;9;"
+    static constexpr const char* SAVE_CARD_LEVEL = "turret_card_level_"; // prefix + card id
     static constexpr const char* WORLD_LEVEL_COUNT = "world_level";
     static constexpr const char* LEVEL_STAGE_COUNT = "level_stage";
     static constexpr const char* BUY_TURRET_COST = "buy_turret_cost";
@@ -23,10 +23,11 @@ struct Constants {
     static constexpr const char* DOUBLE_DAMAGE_AD_REWARD_PROGRESS = "double_damage_ad_reward_progress";
     static constexpr const char* DOUBLE_GOLD_REMAINING_SECS = "double_gold_remaining_secs";
     static constexpr const char* DOUBLE_GOLD_AD_REWARD_PROGRESS = "double_gold_ad_reward_progress";
-    static constexpr const char* IS_NODE_LOCKED = "locked_node_";                       // prefix + orderId
-    static constexpr const char* IN_GAME_TURRET_ID = "turret_id_at_node_";              // prefix + orderId
-    static constexpr const char* IN_GAME_TURRET_MERGE_LEVEL = "turret_merge_level_at_node_"; // prefix + orderId
-    static constexpr const char* SHOP_ITEM_AD_COOLDOWN = "shop_item_ad_cooldown_";      // prefix + item name
+    static constexpr const char* IS_NODE_LOCKED = "locked_node_";          // prefix + orderId
+    static constexpr const char* IN_GAME_TURRET_ID = "turret_id_at_node_"; // prefix + orderId
+    static constexpr const char* IN_GAME_TURRET_MERGE_LEVEL =
+        "turret_merge_level_at_node_";                                             // prefix + orderId
+    static constexpr const char* SHOP_ITEM_AD_COOLDOWN = "shop_item_ad_cooldown_"; // prefix + item name
     static constexpr const char* TUTORIAL_STEP = "tutorial_step";
     // Read by the level-select buttons; nothing writes it, so every save drops it.
     static constexpr const char* LEVEL_REACHED = "levelReached";

@@ -116,7 +116,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
     if (out.window && (out.headless || out.automation || out.seconds))
         return MakeError(std::string("--window cannot go with ") +
                          (out.headless ? "--headless" : (out.automation ? "--automation" : "--seconds")));
-    if (out.automation && out.bot) return MakeError("--bot plays by itself; with --automation the commands play");
+    if (out.automation && out.bot)
+        return MakeError("--bot plays by itself; with --automation the commands play");
     if (out.automation && out.seconds)
         return MakeError("--seconds bounds a headless run; with --automation the step commands move time");
     return out;

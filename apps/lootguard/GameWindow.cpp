@@ -34,10 +34,13 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(World& world, int speed) {
     // close would run for ever. Asking for one of them by name (SDL_VIDEODRIVER) is deliberate.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver != nullptr ? driver : "";
-    if ((name == "offscreen" || name == "dummy" || name == "evdev") && std::getenv("SDL_VIDEODRIVER") == nullptr)
-        return MakeError("cannot open a window: there is no display (SDL found only its \"" + name + "\" driver)");
-    out->window = SDL_CreateWindow("Loot Guard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
-                                   DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if ((name == "offscreen" || name == "dummy" || name == "evdev") &&
+        std::getenv("SDL_VIDEODRIVER") == nullptr)
+        return MakeError("cannot open a window: there is no display (SDL found only its \"" + name +
+                         "\" driver)");
+    out->window =
+        SDL_CreateWindow("Loot Guard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
+                         DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (out->window == nullptr) return MakeError(std::string("cannot open a window: ") + SDL_GetError());
     auto renderer = SdlRenderer::ForWindow(out->window);
     if (!renderer) return MakeError(renderer.ErrorText());
@@ -78,8 +81,8 @@ void GameWindow::Run() {
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     double last = now();
     const bool vsync = renderer->HasVsync();
-    Log::Info("window open: {0} x {1} canvas units, speed x{2}{3}", world.ScreenSize().x, world.ScreenSize().y,
-              pacer.Speed(), vsync ? ", vsync" : "");
+    Log::Info("window open: {0} x {1} canvas units, speed x{2}{3}", world.ScreenSize().x,
+              world.ScreenSize().y, pacer.Speed(), vsync ? ", vsync" : "");
     bool running = true;
     while (running && !Application::QuitRequested()) {
         const double frameStart = now();
@@ -88,10 +91,17 @@ void GameWindow::Run() {
         while (SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_WINDOWEVENT) {
                 switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateView(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: world.SetApplicationFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: world.SetApplicationFocus(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateView();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    world.SetApplicationFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    world.SetApplicationFocus(false);
+                    break;
+                default:
+                    break;
                 }
                 continue;
             }
@@ -124,7 +134,8 @@ void GameWindow::Run() {
         if (paused) {
             scene->AddOverlayRect({0, 0, canvas.x, canvas.y}, {0, 0, 0, 0.55f});
             scene->AddOverlayText("Paused", canvas * 0.5f, 120.0f, Color::White());
-            scene->AddOverlayText("Esc to play on", canvas * 0.5f - glm::vec2(0, 120), 44.0f, {1, 1, 1, 0.8f});
+            scene->AddOverlayText("Esc to play on", canvas * 0.5f - glm::vec2(0, 120), 44.0f,
+                                  {1, 1, 1, 0.8f});
         } else if (pacer.Speed() > 1) {
             scene->AddOverlayText(fmt::format("x{}", pacer.Speed()), {canvas.x - 80, canvas.y - 60}, 56.0f,
                                   {1.0f, 0.85f, 0.2f, 1.0f});

@@ -20,7 +20,7 @@ class World;
 
 class GameWindow {
 public:
-    static constexpr int DEFAULT_WIDTH = 540;  // portrait 9:16, half the reference canvas
+    static constexpr int DEFAULT_WIDTH = 540; // portrait 9:16, half the reference canvas
     static constexpr int DEFAULT_HEIGHT = 960;
 
     // Fails without a display (the error says why); the caller falls back to headless.

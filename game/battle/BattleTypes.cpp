@@ -1,5 +1,6 @@
 // Reflection of the battle's records, data assets and components, so content, the saved game and
 // the automation console reach them by name.
+#include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
 #include "game/battle/EnemyMovement.h"
 #include "game/battle/EnemyStats.h"
@@ -9,11 +10,10 @@
 #include "game/battle/LevelScriptable.h"
 #include "game/battle/MapCreator.h"
 #include "game/battle/Spawner.h"
-#include "game/battle/WaypointsManager.h"
-#include "game/battle/Bullet.h"
 #include "game/battle/Turret.h"
 #include "game/battle/TurretCard.h"
 #include "game/battle/TurretRange.h"
+#include "game/battle/WaypointsManager.h"
 #include "game/economy/ChestScriptable.h"
 #include "platform/assets/AssetReferences.h"
 
@@ -39,8 +39,8 @@ RTTR_REGISTRATION {
     RegisterObjectReferences<EnemyMovement>();
     RegisterObjectReferences<MapCreator>();
     RegisterObjectReferences<WaypointsManager>();
-    registration::enumeration<EnemyMovementType>("EnemyMovementType")(value("GROUND", EnemyMovementType::GROUND),
-                                                                      value("FLYING", EnemyMovementType::FLYING));
+    registration::enumeration<EnemyMovementType>("EnemyMovementType")(
+        value("GROUND", EnemyMovementType::GROUND), value("FLYING", EnemyMovementType::FLYING));
 
     registration::class_<Stage>("Stage")
         .constructor<>()(policy::ctor::as_object)
@@ -146,8 +146,10 @@ RTTR_REGISTRATION {
         .property("currentLevel", &Spawner::currentLevel)
         .property("currentLevelIndex", &Spawner::currentLevelIndex)
         .property("currentStageIndex", &Spawner::currentStageIndex)
-        .property_readonly("enemiesAlive", +[]() { return Spawner::enemiesAlive; })
-        .property_readonly("enemiesSpawnedInWave", +[]() { return Spawner::enemiesSpawnedInWave; })
+        .property_readonly(
+            "enemiesAlive", +[]() { return Spawner::enemiesAlive; })
+        .property_readonly(
+            "enemiesSpawnedInWave", +[]() { return Spawner::enemiesSpawnedInWave; })
         .method("StartWave", &Spawner::StartWave)
         .method("EnemyEscaped", &Spawner::EnemyEscaped)
         .method("GetCurrentLevelIndex", &Spawner::GetCurrentLevelIndex)

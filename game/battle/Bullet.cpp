@@ -42,7 +42,9 @@ void Bullet::ApplySlowDebuff(int strength, int duration) {
     applySlow = true;
 }
 
-void Bullet::Seek(Transform* newTarget) { target = newTarget; }
+void Bullet::Seek(Transform* newTarget) {
+    target = newTarget;
+}
 
 void Bullet::Update() {
     Transform* aim = target.Get();

@@ -10,7 +10,9 @@ namespace game {
 
 using platform::Log;
 
-void EnemyController::Awake() { stats = GetComponent<EnemyStats>(); }
+void EnemyController::Awake() {
+    stats = GetComponent<EnemyStats>();
+}
 
 void EnemyController::TakeDamage(float damage) {
     EnemyStats* s = stats.Get();

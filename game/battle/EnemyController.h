@@ -9,7 +9,10 @@ namespace game {
 
 class EnemyController : public platform::Component {
 public:
-    EnemyController() { usesUpdate = false; usesLateUpdate = false; }
+    EnemyController() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     platform::Ref<EnemyStats> stats;
     int orderId = 0;
     int goldReward = 0;

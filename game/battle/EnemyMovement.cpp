@@ -14,7 +14,8 @@ namespace math = platform::math;
 void EnemyMovement::Start() {
     enemyStats = GetComponent<EnemyStats>();
     gameCamera = platform::Camera::Main();
-    if (Spawner::instance != nullptr) currentLevelConfiguration = Spawner::instance->GetCurrentLevelConfiguration();
+    if (Spawner::instance != nullptr)
+        currentLevelConfiguration = Spawner::instance->GetCurrentLevelConfiguration();
     if (LevelConfiguration* config = currentLevelConfiguration.Get())
         if (waypointIndex >= 0 && waypointIndex < static_cast<int>(config->waypoints.size()))
             target = config->waypoints[static_cast<std::size_t>(waypointIndex)];
@@ -51,7 +52,8 @@ void EnemyMovement::Update() {
     // Turn towards the target, keeping only the heading.
     if (target) {
         glm::quat look = math::LookRotation(goalPosition - position);
-        glm::quat turned = math::Slerp(self->GetRotation(), look, platform::Time::DeltaTime() * static_cast<float>(turnSpeed));
+        glm::quat turned = math::Slerp(self->GetRotation(), look,
+                                       platform::Time::DeltaTime() * static_cast<float>(turnSpeed));
         // Keeping only the heading: the yaw of the turned forward axis, about the vertical.
         glm::vec3 forward = turned * glm::vec3(0.0f, 0.0f, 1.0f);
         self->SetRotation(glm::angleAxis(std::atan2(forward.x, forward.z), glm::vec3(0.0f, 1.0f, 0.0f)));

@@ -29,9 +29,11 @@ const std::vector<EnemyRoster::Entry>& EnemyRoster::For(const std::string& tag) 
     Cache& cache = TheCache();
     const platform::World* world = platform::World::Current();
     const std::uint64_t frame = platform::Time::FrameCount();
-    if (world != nullptr && cache.world == world && cache.tagVersion == world->TagVersion() && cache.tag == tag) {
+    if (world != nullptr && cache.world == world && cache.tagVersion == world->TagVersion() &&
+        cache.tag == tag) {
         if (cache.frame != frame) {
-            for (Entry& e : cache.entries) e.position = e.transform->GetPosition();
+            for (Entry& e : cache.entries)
+                e.position = e.transform->GetPosition();
             cache.frame = frame;
         }
         return cache.entries;
@@ -52,7 +54,9 @@ const std::vector<EnemyRoster::Entry>& EnemyRoster::For(const std::string& tag) 
     return cache.entries;
 }
 
-void EnemyRoster::Invalidate() { TheCache().frame = UINT64_MAX; }
+void EnemyRoster::Invalidate() {
+    TheCache().frame = UINT64_MAX;
+}
 
 EnemyController* EnemyRoster::Closest(const std::string& tag, const glm::vec3& from, float range) {
     const float rangeSquared = range * range;

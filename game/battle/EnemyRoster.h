@@ -5,9 +5,9 @@
 // far more than the search itself, so the list is built once and shared until it can be stale.
 //
 // It is rebuilt when any object joins or leaves a tag, is (de)activated or marked for destroy;
-// in a new frame without such a change only the positions are read again. Within one frame enemies move only in their own update, before the
-// delayed calls in which turrets search, so every search of a frame sees the positions it would
-// read itself.
+// in a new frame without such a change only the positions are read again. Within one frame enemies move only
+// in their own update, before the delayed calls in which turrets search, so every search of a frame sees the
+// positions it would read itself.
 
 #include <cstdint>
 #include <glm/vec3.hpp>

@@ -7,7 +7,9 @@ void EnemyStats::SetHealth(double stageHealth) {
     maxHealth = health;
 }
 
-void EnemyStats::ModifyHealth(float amount) { health += static_cast<int>(amount); }
+void EnemyStats::ModifyHealth(float amount) {
+    health += static_cast<int>(amount);
+}
 
 void EnemyStats::Start() {
     maxHealth = health;

@@ -9,7 +9,10 @@ namespace game {
 
 class EnemyStats : public platform::Component {
 public:
-    EnemyStats() { usesUpdate = false; usesLateUpdate = false; }
+    EnemyStats() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     double health = 10;
     double maxHealth = 10;
     float speed = 0;

@@ -13,11 +13,14 @@ namespace game {
 
 class LevelConfiguration : public platform::Component {
 public:
-    LevelConfiguration() { usesUpdate = false; usesLateUpdate = false; }
+    LevelConfiguration() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     std::string levelName;
     std::vector<platform::Ref<platform::Transform>> waypoints; // 0 = spawn point, last = exit
     std::vector<platform::Ref<TurretNode>> turretNodes;
-    platform::Ref<platform::GameObject> levelObject;             // the map instance, set at load
+    platform::Ref<platform::GameObject> levelObject; // the map instance, set at load
 
     RTTR_ENABLE(platform::Component)
 };

@@ -11,7 +11,10 @@ namespace game {
 
 class LevelLoader : public platform::Component {
 public:
-    LevelLoader() { usesUpdate = false; usesLateUpdate = false; }
+    LevelLoader() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     std::vector<platform::Ref<platform::Button>> levelButtons;
 
     void LoadLevel(const std::string& levelName);

@@ -13,14 +13,17 @@ void LevelManager::Awake() {
     platform::ClaimSceneSingleton(instance, this);
 }
 
-void LevelManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
+void LevelManager::OnDestroy() {
+    platform::ReleaseSceneSingleton(instance, this);
+}
 
 void LevelManager::LoadLevel(LevelScriptable* level) {
     Log::Info("level configs: {0}", levelTemplates.size());
     for (const platform::Template* t : levelTemplates) {
         // The template's own configuration, read from a detached copy that never enters the scene.
         auto copy = platform::AssetDatabase::Build(*t);
-        const LevelConfiguration* templateConfig = copy.Ok() ? copy.Value()->GetComponent<LevelConfiguration>() : nullptr;
+        const LevelConfiguration* templateConfig =
+            copy.Ok() ? copy.Value()->GetComponent<LevelConfiguration>() : nullptr;
         std::string name = templateConfig != nullptr ? templateConfig->levelName : std::string();
         bool match = name == level->levelName;
         Log::Info("checking {0} == {1} || {2}", name, level->levelName, match ? "True" : "False");
@@ -47,6 +50,8 @@ void LevelManager::LoadConfiguration(const platform::Template* levelTemplate) {
     onLevelLoaded.Invoke(config);
 }
 
-void LevelManager::LevelHasLoaded(LevelConfiguration* config) { onLevelLoaded.Invoke(config); }
+void LevelManager::LevelHasLoaded(LevelConfiguration* config) {
+    onLevelLoaded.Invoke(config);
+}
 
 } // namespace game

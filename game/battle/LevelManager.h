@@ -11,7 +11,10 @@ namespace game {
 
 class LevelManager : public platform::Component {
 public:
-    LevelManager() { usesUpdate = false; usesLateUpdate = false; }
+    LevelManager() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline LevelManager* instance = nullptr;
 
     platform::Event<LevelConfiguration*> onLevelLoaded;

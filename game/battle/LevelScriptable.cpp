@@ -9,8 +9,9 @@ std::vector<Stage>& LevelScriptable::GetAllLevelStages() {
     if (initialized && !allStages.empty()) return allStages;
     allStages.clear();
     for (const std::vector<Stage>* range :
-         {&stages1_5, &stages6_10, &stages11_15, &stages16_20, &stages21_25, &stages26_30, &stages31_35, &stages36_40,
-          &stages41_45, &stages46_50, &stages51_55, &stages56_60, &stages61_65, &stages66_70, &stages71_75})
+         {&stages1_5, &stages6_10, &stages11_15, &stages16_20, &stages21_25, &stages26_30, &stages31_35,
+          &stages36_40, &stages41_45, &stages46_50, &stages51_55, &stages56_60, &stages61_65, &stages66_70,
+          &stages71_75})
         allStages.insert(allStages.end(), range->begin(), range->end());
     platform::Log::Info("added all stages");
     initialized = true;

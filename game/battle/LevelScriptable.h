@@ -18,7 +18,8 @@ public:
     bool initialized = false;
     std::vector<Stage> allStages;
     std::vector<Stage> stages1_5, stages6_10, stages11_15, stages16_20, stages21_25, stages26_30, stages31_35,
-        stages36_40, stages41_45, stages46_50, stages51_55, stages56_60, stages61_65, stages66_70, stages71_75;
+        stages36_40, stages41_45, stages46_50, stages51_55, stages56_60, stages61_65, stages66_70,
+        stages71_75;
 
     // The full stage list, built on first use; the same list object on every call.
     std::vector<Stage>& GetAllLevelStages();

@@ -14,7 +14,9 @@ void MapCreator::Awake() {
     CreateNodes();
 }
 
-void MapCreator::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
+void MapCreator::OnDestroy() {
+    platform::ReleaseSceneSingleton(instance, this);
+}
 
 void MapCreator::CreateNodes() {
     nodes.clear();
@@ -22,7 +24,8 @@ void MapCreator::CreateNodes() {
         nodes.emplace_back();
         for (int r = 0; r < rows; ++r) {
             glm::vec3 at(xOffset * static_cast<float>(c), 0.0f, yOffset * static_cast<float>(r));
-            platform::GameObject* node = platform::Instantiate(nodeTemplate, at, glm::quat(1, 0, 0, 0), GetGameObject());
+            platform::GameObject* node =
+                platform::Instantiate(nodeTemplate, at, glm::quat(1, 0, 0, 0), GetGameObject());
             if (node == nullptr) continue;
             node->SetName(fmt::format("Node ({0}, {1})", c, r));
             if (auto* slot = node->GetComponent<TurretNode>()) slot->SetOrderId(r + c * rows);

@@ -13,7 +13,10 @@ class Spawner;
 
 class MapCreator : public platform::Component {
 public:
-    MapCreator() { usesUpdate = false; usesLateUpdate = false; }
+    MapCreator() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline MapCreator* instance = nullptr;
 
     const platform::Template* nodeTemplate = nullptr; // must carry a TurretNode

@@ -22,7 +22,8 @@ namespace game {
 using platform::Log;
 
 double Spawner::StageHealth(int stageId) {
-    return BASE_ENEMY_HP * std::pow(static_cast<double>(ENEMPY_HP_STAGE_MULTIPLIER), static_cast<double>(stageId));
+    return BASE_ENEMY_HP *
+           std::pow(static_cast<double>(ENEMPY_HP_STAGE_MULTIPLIER), static_cast<double>(stageId));
 }
 
 void Spawner::Awake() {
@@ -63,14 +64,20 @@ void Spawner::Start() {
 }
 
 void Spawner::LoadLevel() {
-    if (LevelManager::instance != nullptr && currentLevel != nullptr) LevelManager::instance->LoadLevel(currentLevel);
+    if (LevelManager::instance != nullptr && currentLevel != nullptr)
+        LevelManager::instance->LoadLevel(currentLevel);
 }
 
-int Spawner::StageCount() const { return currentLevel != nullptr ? currentLevel->GetAllLevelStagesCount() : 0; }
-int Spawner::GetMaxStageInLevel() const { return StageCount(); }
+int Spawner::StageCount() const {
+    return currentLevel != nullptr ? currentLevel->GetAllLevelStagesCount() : 0;
+}
+int Spawner::GetMaxStageInLevel() const {
+    return StageCount();
+}
 
 void Spawner::PrepareStage(LevelConfiguration* levelConfig) {
-    if (levelConfig != nullptr && currentLevel != nullptr && levelConfig->levelName != currentLevel->levelName) {
+    if (levelConfig != nullptr && currentLevel != nullptr &&
+        levelConfig->levelName != currentLevel->levelName) {
         Log::Info("{0} | {1}", levelConfig->levelName, currentLevel->levelName);
         Log::Info("LEVELS DOENST MATCH");
         return;
@@ -116,8 +123,8 @@ void Spawner::SpawnEnemy(const Stage& stage, int orderId) {
     if (config == nullptr || config->waypoints.empty()) return;
     platform::Transform* spawnPoint = config->waypoints.front().Get();
     if (spawnPoint == nullptr) return;
-    platform::GameObject* enemy =
-        platform::Instantiate(stage.enemyTemplate, spawnPoint->GetPosition(), glm::quat(1, 0, 0, 0), enemiesParent.Get());
+    platform::GameObject* enemy = platform::Instantiate(stage.enemyTemplate, spawnPoint->GetPosition(),
+                                                        glm::quat(1, 0, 0, 0), enemiesParent.Get());
     if (enemy == nullptr) return;
     if (auto* stats = enemy->GetComponent<EnemyStats>()) stats->SetHealth(StageHealth(stage.stageId));
     if (auto* controller = enemy->GetComponent<EnemyController>()) {
@@ -163,7 +170,8 @@ void Spawner::KillEnemyObject(platform::GameObject* enemy) {
 bool Spawner::CanSpawnWave() const {
     int levelCount = static_cast<int>(levels.size());
     int stageCount = StageCount();
-    bool exhausted = !(currentLevelIndex >= 0 && currentLevelIndex < levelCount && currentStageIndex < stageCount - 1);
+    bool exhausted =
+        !(currentLevelIndex >= 0 && currentLevelIndex < levelCount && currentStageIndex < stageCount - 1);
     Log::Info("{0} >= {1} || {2} >= {3} == {4}", currentLevelIndex, levelCount, currentStageIndex, stageCount,
               exhausted ? "True" : "False");
     return !exhausted;
@@ -238,7 +246,8 @@ void Spawner::KillAllEnemies() {
     // The battle scene makes the spawner's own object the enemies' parent, so its children are
     // exactly the live enemies.
     platform::GameObject* self = GetGameObject();
-    for (std::size_t i = 0; i < self->ChildCount(); ++i) platform::Destroy(self->GetChild(i));
+    for (std::size_t i = 0; i < self->ChildCount(); ++i)
+        platform::Destroy(self->GetChild(i));
 }
 
 void Spawner::ResetStageStats() {
@@ -258,7 +267,8 @@ bool Spawner::StageHasActiveReward(int stage) const {
     return s.waveReward != nullptr && !s.hasRewarded;
 }
 
-void Spawner::ShowAfterStagePopup(const std::string& background, const std::string& state, const std::string& label) {
+void Spawner::ShowAfterStagePopup(const std::string& background, const std::string& state,
+                                  const std::string& label) {
     platform::PopupService* service = platform::PopupService::instance;
     if (service == nullptr) return;
     platform::Popup* popup = service->GetPopup("AfterStagePopup");

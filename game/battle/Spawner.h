@@ -15,7 +15,10 @@ namespace game {
 
 class Spawner : public platform::Component {
 public:
-    Spawner() { usesUpdate = false; usesLateUpdate = false; }
+    Spawner() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static constexpr double BASE_ENEMY_HP = 40.0;
     static constexpr float ENEMPY_HP_STAGE_MULTIPLIER = 1.23f;
     static constexpr float WAVE_START_DELAY = 3.0f;
@@ -77,7 +80,8 @@ protected:
 
 private:
     platform::Routine SpawnStage();
-    void ShowAfterStagePopup(const std::string& background, const std::string& state, const std::string& label);
+    void ShowAfterStagePopup(const std::string& background, const std::string& state,
+                             const std::string& label);
     int StageCount() const;
     // The last stage of the last level, played again once the game is finished.
     void StayOnLastStage();

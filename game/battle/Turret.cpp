@@ -29,13 +29,16 @@ namespace {
 constexpr float TURRET_FIRE_RATE = 12.0f; // seconds between shots = this / fire rate
 } // namespace
 
-TurretNode* Turret::GetNode() const { return turretsNode.Get(); }
+TurretNode* Turret::GetNode() const {
+    return turretsNode.Get();
+}
 
 void Turret::SetCard(TurretCard* card) {
     turretCard = card;
     UpdateTurretStats();
     if (TurretsCardManager* cards = TurretsCardManager::instance; cards != nullptr && cardLevelUpToken == 0)
-        cardLevelUpToken = cards->OnCardLevelUp.Subscribe(this, [this](int cardId) { OnCardLevelUp(cardId); });
+        cardLevelUpToken =
+            cards->OnCardLevelUp.Subscribe(this, [this](int cardId) { OnCardLevelUp(cardId); });
 }
 
 void Turret::UpdateTurretStats() {
@@ -54,7 +57,8 @@ void Turret::MergeUpgrade() {
 }
 
 void Turret::SetMergeLevel(int level) {
-    for (int i = 1; i < level; ++i) MergeUpgrade();
+    for (int i = 1; i < level; ++i)
+        MergeUpgrade();
 }
 
 void Turret::SetNode(TurretNode* node) {
@@ -62,7 +66,9 @@ void Turret::SetNode(TurretNode* node) {
     canShoot = node != nullptr && node->InGameBoard();
 }
 
-void Turret::RemoveNode() { turretsNode = nullptr; }
+void Turret::RemoveNode() {
+    turretsNode = nullptr;
+}
 
 void Turret::OnCardLevelUp(int cardId) {
     if (turretCard == nullptr || cardId != turretCard->DefId) return;
@@ -74,11 +80,14 @@ void Turret::OnCardLevelUp(int cardId) {
 
 void Turret::RemoveDelegateListeners() {
     if (cardLevelUpToken == 0) return;
-    if (TurretsCardManager* cards = TurretsCardManager::instance) cards->OnCardLevelUp.Unsubscribe(cardLevelUpToken);
+    if (TurretsCardManager* cards = TurretsCardManager::instance)
+        cards->OnCardLevelUp.Unsubscribe(cardLevelUpToken);
     cardLevelUpToken = 0;
 }
 
-void Turret::ResetFireCooldown() { fireCooldown = TURRET_FIRE_RATE / fireRate; }
+void Turret::ResetFireCooldown() {
+    fireCooldown = TURRET_FIRE_RATE / fireRate;
+}
 
 void Turret::Start() {
     InvokeRepeating([this] { UpdateTarget(); }, 0.0f, TARGET_SEARCH_INTERVAL);
@@ -91,7 +100,9 @@ void Turret::Start() {
     fireCooldown = 0.0f;
 }
 
-void Turret::OnDestroy() { RemoveDelegateListeners(); }
+void Turret::OnDestroy() {
+    RemoveDelegateListeners();
+}
 
 void Turret::UpdateTarget() {
     EnemyController* best = EnemyRoster::Closest(enemyTag, GetTransform()->GetPosition(), nodeRange);
@@ -145,12 +156,14 @@ void Turret::Shoot() {
         return;
     }
     if (Random::Range(0.0f, 100.0f) <= turretCard->cardCriticalChance)
-        shotDamage = static_cast<int>(turretCard->cardCriticalDamageMultiplier * static_cast<float>(shotDamage));
+        shotDamage =
+            static_cast<int>(turretCard->cardCriticalDamageMultiplier * static_cast<float>(shotDamage));
     bullet->ApplyTurretBlueprint(shotDamage, speed, turretCard->hasSplash ? turretCard->splashAreaRadius : 0);
     if (turretCard->doesDamageOverTime)
         bullet->ApplyDoTDebuff(doubled ? dotDamage << 1 : dotDamage, turretCard->cardDotDuration,
                                turretCard->cardDotTickRate);
-    if (turretCard->doesSlow) bullet->ApplySlowDebuff(turretCard->cardSlowStrenght, turretCard->cardSlowDuration);
+    if (turretCard->doesSlow)
+        bullet->ApplySlowDebuff(turretCard->cardSlowStrenght, turretCard->cardSlowDuration);
 }
 
 void Turret::OnTriggerEnter(Collider& other) {
@@ -163,7 +176,8 @@ void Turret::OnTriggerEnter(Collider& other) {
 bool Turret::StillTouches(const Collider& other) const {
     if (!other.IsActiveAndEnabled()) return false;
     for (const Collider* own : GetGameObject()->GetComponents<Collider>())
-        if (own->IsActiveAndEnabled() && (own->isTrigger || other.isTrigger) && own->Overlaps(other)) return true;
+        if (own->IsActiveAndEnabled() && (own->isTrigger || other.isTrigger) && own->Overlaps(other))
+            return true;
     return false;
 }
 
@@ -184,11 +198,14 @@ void Turret::SetDragging(bool dragging) {
 }
 
 void Turret::OnPointerDown(PointerEventData&) {
-    if (MoveAndMergeManager* manager = MoveAndMergeManager::instance) manager->SetHoldingTurret(turretsNode.Get());
+    if (MoveAndMergeManager* manager = MoveAndMergeManager::instance)
+        manager->SetHoldingTurret(turretsNode.Get());
     if (TurretRange* circle = turretRange.Get()) circle->ShowRange();
 }
 
-void Turret::OnBeginDrag(PointerEventData&) { SetDragging(true); }
+void Turret::OnBeginDrag(PointerEventData&) {
+    SetDragging(true);
+}
 
 void Turret::OnDrag(PointerEventData&) {}
 

@@ -20,7 +20,9 @@ int TruncateToInt(double value) {
     return static_cast<int>(value);
 }
 
-int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
+int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
 
 } // namespace
 
@@ -42,11 +44,13 @@ void TurretCard::LevelUpCard() {
 }
 
 int TurretCard::GetLevelDamage(int level) const {
-    return TruncateToInt(cardATK * std::pow(static_cast<double>(level), static_cast<double>(cardUpgradeATKGain)));
+    return TruncateToInt(cardATK *
+                         std::pow(static_cast<double>(level), static_cast<double>(cardUpgradeATKGain)));
 }
 
 int TurretCard::GetLevelDoTDamage(int level) const {
-    return TruncateToInt(cardDot * std::pow(static_cast<double>(level), static_cast<double>(cardUpgradeDOTGain)));
+    return TruncateToInt(cardDot *
+                         std::pow(static_cast<double>(level), static_cast<double>(cardUpgradeDOTGain)));
 }
 
 int TurretCard::GetMergeLevelDamage(int mergeLevel) const {

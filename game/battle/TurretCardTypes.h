@@ -5,7 +5,14 @@ namespace game {
 
 // The merge compatibility class and the grouping of turrets in play; UTILITY cards are no turret.
 enum class TurretCardType : int { SINGLE_TARGET = 0, SPLASH = 1, DOT = 2, FREEZE = 3, UTILITY = 4 };
-enum class TurretCardRarity : int { COMMON = 0, UNCOMMON = 1, RARE = 2, EPIC = 3, LEGENDARY = 4, UTILITY = 5 };
+enum class TurretCardRarity : int {
+    COMMON = 0,
+    UNCOMMON = 1,
+    RARE = 2,
+    EPIC = 3,
+    LEGENDARY = 4,
+    UTILITY = 5
+};
 // What levelling a UTILITY card up does to the merge area.
 enum class TurretUtilityAbility : int { NONE = 0, UNLOCK_SLOT = 1, UPGRADE_MERGE = 2 };
 

@@ -7,7 +7,9 @@ using namespace platform;
 
 namespace game {
 
-void TurretRange::Start() { DoRenderer(); }
+void TurretRange::Start() {
+    DoRenderer();
+}
 
 void TurretRange::ShowRange() {
     if (LineRenderer* line = lineRenderer.Get()) line->SetEnabled(true);

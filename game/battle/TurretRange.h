@@ -12,7 +12,10 @@ namespace game {
 
 class TurretRange : public platform::Component {
 public:
-    TurretRange() { usesUpdate = false; usesLateUpdate = false; }
+    TurretRange() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
 
     platform::Ref<platform::LineRenderer> lineRenderer;
     float radius = 1.0f;

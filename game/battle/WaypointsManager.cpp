@@ -16,7 +16,9 @@ void WaypointsManager::Awake() {
     platform::ClaimSceneSingleton(instance, this);
 }
 
-void WaypointsManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
+void WaypointsManager::OnDestroy() {
+    platform::ReleaseSceneSingleton(instance, this);
+}
 
 void WaypointsManager::createWaypoints() {
     if (waypointsCoords.size() < 2) platform::Log::Info("not enough waypoints");
@@ -25,7 +27,8 @@ void WaypointsManager::createWaypoints() {
         clearPathAtIndex(static_cast<int>(i));
     }
     if (!waypointsCoords.empty())
-        createWaypointElement(waypointsCoords.back(), getWaypointMaterial(static_cast<int>(waypointsCoords.size()) - 1));
+        createWaypointElement(waypointsCoords.back(),
+                              getWaypointMaterial(static_cast<int>(waypointsCoords.size()) - 1));
 }
 
 void WaypointsManager::clearPathAtIndex(int i) {
@@ -40,7 +43,8 @@ void WaypointsManager::clearPathAtIndex(int i) {
             if (x < 0 || y < 0 || x >= static_cast<int>(grid->nodes.size())) continue;
             auto& column = grid->nodes[static_cast<std::size_t>(x)];
             if (y >= static_cast<int>(column.size())) continue;
-            if (platform::GameObject* node = column[static_cast<std::size_t>(y)].Get()) platform::Destroy(node);
+            if (platform::GameObject* node = column[static_cast<std::size_t>(y)].Get())
+                platform::Destroy(node);
         }
 }
 
@@ -48,8 +52,8 @@ void WaypointsManager::createWaypointElement(glm::vec2 coords, platform::Materia
     MapCreator* grid = mapCreator.Get();
     float dx = grid != nullptr ? grid->xOffset : 1.0f;
     float dy = grid != nullptr ? grid->yOffset : 1.0f;
-    platform::GameObject* marker = platform::Instantiate(waypointTemplate, {coords.x * dx, 0.1f, coords.y * dy},
-                                                         glm::quat(1, 0, 0, 0), waypointsParent.Get());
+    platform::GameObject* marker = platform::Instantiate(
+        waypointTemplate, {coords.x * dx, 0.1f, coords.y * dy}, glm::quat(1, 0, 0, 0), waypointsParent.Get());
     if (marker == nullptr) return;
     marker->SetName(fmt::format("Waypoint ({0}, {1})", coords.x, coords.y));
     if (auto* renderer = marker->GetComponent<platform::MeshRenderer>()) renderer->material = material;

@@ -16,7 +16,10 @@ class MapCreator;
 
 class WaypointsManager : public platform::Component {
 public:
-    WaypointsManager() { usesUpdate = false; usesLateUpdate = false; }
+    WaypointsManager() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline WaypointsManager* instance = nullptr;
 
     platform::Ref<MapCreator> mapCreator;

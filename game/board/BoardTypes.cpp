@@ -20,8 +20,8 @@ RTTR_REGISTRATION {
     registration::enumeration<TurretNodeType>("TurretNodeType")(
         value("GAMEBOARD", TurretNodeType::GAMEBOARD), value("MERGE_PLANE", TurretNodeType::MERGE_PLANE),
         value("RECYCLE_BIN", TurretNodeType::RECYCLE_BIN));
-    registration::enumeration<TurretNodeState>("TurretNodeState")(value("LOCKED", TurretNodeState::LOCKED),
-                                                                  value("UNLOCKED", TurretNodeState::UNLOCKED));
+    registration::enumeration<TurretNodeState>("TurretNodeState")(
+        value("LOCKED", TurretNodeState::LOCKED), value("UNLOCKED", TurretNodeState::UNLOCKED));
 
     registration::class_<TurretNode>("TurretNode")
         .constructor<>()(policy::ctor::as_raw_ptr)

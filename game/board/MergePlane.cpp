@@ -17,7 +17,9 @@ using namespace platform;
 
 namespace game {
 
-void MergePlane::Awake() { ClaimSceneSingleton(instance, this); }
+void MergePlane::Awake() {
+    ClaimSceneSingleton(instance, this);
+}
 
 void MergePlane::OnDestroy() {
     if (CurrencyManager* wallet = CurrencyManager::instance; wallet != nullptr && goldToken != 0)
@@ -41,9 +43,10 @@ void MergePlane::Start() {
         buttonToken = button->onClick.Subscribe(this, [this] { CreateRandomTurret(); });
     LoadSavedTurretsFrom(mergeNodes);
     if (LevelManager* levels = LevelManager::instance) {
-        startedLoadingToken = levels->onStartedLoadingLevel.Subscribe(this, [this] { PrepareTurretsForLevelChange(); });
-        levelLoadedToken =
-            levels->onLevelLoaded.Subscribe(this, [this](LevelConfiguration* config) { LoadTurretsInLevel(config); });
+        startedLoadingToken =
+            levels->onStartedLoadingLevel.Subscribe(this, [this] { PrepareTurretsForLevelChange(); });
+        levelLoadedToken = levels->onLevelLoaded.Subscribe(
+            this, [this](LevelConfiguration* config) { LoadTurretsInLevel(config); });
     }
 }
 
@@ -54,8 +57,8 @@ void MergePlane::CreateRandomTurret() {
         return;
     }
     const auto& selected = cards->selectedCards;
-    CreateTurretAtNextPosition(selected[static_cast<std::size_t>(Random::Range(0, static_cast<int>(selected.size())))],
-                               mergeLevel);
+    CreateTurretAtNextPosition(
+        selected[static_cast<std::size_t>(Random::Range(0, static_cast<int>(selected.size())))], mergeLevel);
 }
 
 void MergePlane::CreateTurretAtNextPosition(TurretCard* card, int level) {
@@ -95,7 +98,8 @@ void MergePlane::UpgradeMergeLevel() {
 
 void MergePlane::UpgradeMergeLevelOfTurrets() {
     for (Turret* turret : GetAllTurretsInGame())
-        while (turret->mergeLevel < mergeLevel) turret->MergeUpgrade();
+        while (turret->mergeLevel < mergeLevel)
+            turret->MergeUpgrade();
 }
 
 void MergePlane::UnlockNextSlotInOrder() {
@@ -111,11 +115,16 @@ void MergePlane::UnlockNextSlotInOrder() {
 
 TurretList* MergePlane::GetTurretsOfType(TurretCardType type) {
     switch (type) {
-    case TurretCardType::SINGLE_TARGET: return &singleTargetTurretsInPlay;
-    case TurretCardType::SPLASH: return &splashTurretsInPlay;
-    case TurretCardType::DOT: return &poisonTurretsInPlay;
-    case TurretCardType::FREEZE: return &freezeTurretsInPlay;
-    case TurretCardType::UTILITY: return nullptr;
+    case TurretCardType::SINGLE_TARGET:
+        return &singleTargetTurretsInPlay;
+    case TurretCardType::SPLASH:
+        return &splashTurretsInPlay;
+    case TurretCardType::DOT:
+        return &poisonTurretsInPlay;
+    case TurretCardType::FREEZE:
+        return &freezeTurretsInPlay;
+    case TurretCardType::UTILITY:
+        return nullptr;
     }
     return nullptr;
 }
@@ -135,15 +144,17 @@ void MergePlane::RemoveTurretFromList(Turret* turret) {
 
 std::vector<Turret*> MergePlane::GetAllTurretsInGame() const {
     std::vector<Turret*> all;
-    for (const TurretList* list : {&singleTargetTurretsInPlay, &splashTurretsInPlay, &freezeTurretsInPlay,
-                                   &poisonTurretsInPlay})
+    for (const TurretList* list :
+         {&singleTargetTurretsInPlay, &splashTurretsInPlay, &freezeTurretsInPlay, &poisonTurretsInPlay})
         for (const Ref<Turret>& entry : *list)
             if (Turret* turret = entry.Get(); turret != nullptr && !turret->GetGameObject()->IsDestroying())
                 all.push_back(turret);
     return all;
 }
 
-void MergePlane::LoadSavedTurrets() { LoadSavedTurretsFrom(mergeNodes); }
+void MergePlane::LoadSavedTurrets() {
+    LoadSavedTurretsFrom(mergeNodes);
+}
 
 void MergePlane::LoadSavedTurretsFrom(const std::vector<Ref<TurretNode>>& nodes) {
     TurretsCardManager* cards = TurretsCardManager::instance;
@@ -156,7 +167,8 @@ void MergePlane::LoadSavedTurretsFrom(const std::vector<Ref<TurretNode>>& nodes)
         const int savedMergeLevel = LoadGameManager::GetSavedTurretMergeLevel(node->orderId);
         if (savedMergeLevel == -1) continue;
         TurretCard* card = cards != nullptr ? cards->GetTurretCardById(cardId) : nullptr;
-        if (GameObject* built = node->BuildTurret(card, savedMergeLevel)) AddTurretToList(built->GetComponent<Turret>());
+        if (GameObject* built = node->BuildTurret(card, savedMergeLevel))
+            AddTurretToList(built->GetComponent<Turret>());
     }
 }
 
@@ -219,8 +231,12 @@ TurretNode* MergePlane::GetUnlockedMapNode() const {
     return nullptr;
 }
 
-TurretNode* MergePlane::GetMergePlaneTurretNode(int index) const { return NthWithTurret(mergeNodes, index); }
+TurretNode* MergePlane::GetMergePlaneTurretNode(int index) const {
+    return NthWithTurret(mergeNodes, index);
+}
 
-TurretNode* MergePlane::GetMapTurretNode(int index) const { return NthWithTurret(inMapNodes, index); }
+TurretNode* MergePlane::GetMapTurretNode(int index) const {
+    return NthWithTurret(inMapNodes, index);
+}
 
 } // namespace game

@@ -23,7 +23,10 @@ using TurretList = std::vector<platform::Ref<Turret>>;
 
 class MergePlane : public platform::Component {
 public:
-    MergePlane() { usesUpdate = false; usesLateUpdate = false; }
+    MergePlane() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
 
     platform::Event<> OnTurretBought;
     int buyCost = 2;

@@ -15,9 +15,13 @@ using namespace platform;
 
 namespace game {
 
-void MoveAndMergeManager::Awake() { ClaimSceneSingleton(instance, this); }
+void MoveAndMergeManager::Awake() {
+    ClaimSceneSingleton(instance, this);
+}
 
-void MoveAndMergeManager::OnDestroy() { ReleaseSceneSingleton(instance, this); }
+void MoveAndMergeManager::OnDestroy() {
+    ReleaseSceneSingleton(instance, this);
+}
 
 void MoveAndMergeManager::Update() {
     GameObject* held = holdingTurret.Get();
@@ -45,7 +49,9 @@ void MoveAndMergeManager::MoveTurretTo(TurretNode* collidedNode) {
     if (collidedNode != nullptr) OnTurretMove.Invoke(collidedNode->GetGameObject());
 }
 
-void MoveAndMergeManager::ReturnTurret() { MoveTurretTo(_turretsCurrentNode.Get()); }
+void MoveAndMergeManager::ReturnTurret() {
+    MoveTurretTo(_turretsCurrentNode.Get());
+}
 
 void MoveAndMergeManager::SwapTurrets(TurretNode* collidedNode) {
     TurretNode* origin = _turretsCurrentNode.Get();
@@ -60,7 +66,8 @@ void MoveAndMergeManager::SwapTurrets(TurretNode* collidedNode) {
 
 void MoveAndMergeManager::RecycleTurret() {
     if (TurretNode* origin = _turretsCurrentNode.Get()) origin->RemoveTurret();
-    const int price = MergePlane::instance != nullptr ? static_cast<int>(MergePlane::instance->buyCost * 0.5) : 0;
+    const int price =
+        MergePlane::instance != nullptr ? static_cast<int>(MergePlane::instance->buyCost * 0.5) : 0;
     Log::Info("selling for {0}", price);
     if (CurrencyManager* wallet = CurrencyManager::instance) wallet->ModifyGold(price);
     if (GameObject* held = holdingTurret.Get()) {
@@ -76,9 +83,11 @@ void MoveAndMergeManager::RecycleTurret() {
 }
 
 bool MoveAndMergeManager::AreMergable(const Turret* turret1, const Turret* turret2) {
-    if (turret1 == nullptr || turret2 == nullptr || turret1->turretCard == nullptr || turret2->turretCard == nullptr)
+    if (turret1 == nullptr || turret2 == nullptr || turret1->turretCard == nullptr ||
+        turret2->turretCard == nullptr)
         return false;
-    return turret1->turretCard->type == turret2->turretCard->type && turret1->mergeLevel == turret2->mergeLevel;
+    return turret1->turretCard->type == turret2->turretCard->type &&
+           turret1->mergeLevel == turret2->mergeLevel;
 }
 
 } // namespace game

@@ -15,7 +15,9 @@ using namespace platform;
 
 namespace game {
 
-glm::vec3 TurretNode::GetBuildPosition() const { return GetTransform()->GetPosition(); }
+glm::vec3 TurretNode::GetBuildPosition() const {
+    return GetTransform()->GetPosition();
+}
 
 void TurretNode::Start() {
     mergeplane = MergePlane::instance;
@@ -63,13 +65,15 @@ GameObject* TurretNode::BuildTurret(TurretCard* card, int mergeLevel) {
         Log::Info("Card is {0}", "null");
         return nullptr;
     }
-    GameObject* instance = Instantiate(card->turretModel, GetBuildPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    GameObject* instance =
+        Instantiate(card->turretModel, GetBuildPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (instance == nullptr) return nullptr;
     Turret* built = instance->GetComponent<Turret>();
     SetTurret(instance);
     if (built != nullptr) {
         built->SetCard(card);
-        for (int i = 1; i < mergeLevel; ++i) built->MergeUpgrade();
+        for (int i = 1; i < mergeLevel; ++i)
+            built->MergeUpgrade();
     }
     CreateBuildEffect();
     return instance;
@@ -82,7 +86,9 @@ void TurretNode::SetTurret(GameObject* newTurret) {
     newTurret->GetTransform()->SetPosition(GetBuildPosition());
 }
 
-void TurretNode::RemoveTurret() { turret = nullptr; }
+void TurretNode::RemoveTurret() {
+    turret = nullptr;
+}
 
 void TurretNode::DestroyTurret() {
     GameObject* standing = turret.Get();
@@ -101,11 +107,14 @@ void TurretNode::MergeUpgradeTurret() {
     PlayBuildEffect();
 }
 
-void TurretNode::CreateBuildEffect() { PlayBuildEffect(); }
+void TurretNode::CreateBuildEffect() {
+    PlayBuildEffect();
+}
 
 void TurretNode::PlayBuildEffect() {
     if (buildEffect == nullptr) return;
-    DestroyAfter(Instantiate(buildEffect, GetBuildPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), BUILD_EFFECT_SECONDS);
+    DestroyAfter(Instantiate(buildEffect, GetBuildPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)),
+                 BUILD_EFFECT_SECONDS);
 }
 
 Turret* TurretNode::GetNodeTurret() const {

@@ -19,7 +19,10 @@ class Turret;
 
 class TurretNode : public platform::Component {
 public:
-    TurretNode() { usesUpdate = false; usesLateUpdate = false; }
+    TurretNode() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     platform::Ref<platform::GameObject> turret;
     TurretNodeType nodeType = TurretNodeType::GAMEBOARD;
     int orderId = 0;

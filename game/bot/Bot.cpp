@@ -20,7 +20,8 @@ namespace {
 template <typename F> void ForEachTurret(const std::vector<Ref<TurretNode>>& nodes, F&& f) {
     for (const Ref<TurretNode>& ref : nodes)
         if (TurretNode* node = ref.Get())
-            if (Turret* turret = node->GetNodeTurret(); turret != nullptr && !turret->GetGameObject()->IsDestroying())
+            if (Turret* turret = node->GetNodeTurret();
+                turret != nullptr && !turret->GetGameObject()->IsDestroying())
                 if (f(node, turret)) return;
 }
 
@@ -41,7 +42,8 @@ void Bot::Update() {
 void Bot::Subscribe() {
     Spawner* spawner = Spawner::instance;
     if (spawner == nullptr) return;
-    wonToken = spawner->onStageFinished.Subscribe(this, [this](int level, int stage) { Report(level, stage, true); });
+    wonToken = spawner->onStageFinished.Subscribe(
+        this, [this](int level, int stage) { Report(level, stage, true); });
     lostToken = spawner->onStageLost.Subscribe(this, [this] {
         const Spawner* s = Spawner::instance;
         Report(s->currentLevelIndex, s->currentStageIndex + 1, false);
@@ -59,8 +61,8 @@ void Bot::OnDestroy() {
 void Bot::Report(int level, int stage, bool won) {
     (won ? stagesWon : stagesLost) += 1;
     const int gold = CurrencyManager::instance != nullptr ? CurrencyManager::instance->GetGold() : 0;
-    const std::string line = fmt::format("level {} stage {} {}, gold {}, turrets {}, {:.1f} s", level + 1, stage,
-                                         won ? "won" : "lost", gold, TurretCount(), Time::GameTime());
+    const std::string line = fmt::format("level {} stage {} {}, gold {}, turrets {}, {:.1f} s", level + 1,
+                                         stage, won ? "won" : "lost", gold, TurretCount(), Time::GameTime());
     if (report) report(line);
 }
 
@@ -85,7 +87,8 @@ bool Bot::UpgradeMapOnce() {
         if (worst.second == nullptr || t->damage < worst.second->damage) worst = {n, t};
         return false;
     });
-    if (best.second == nullptr || worst.second == nullptr || best.second->damage <= worst.second->damage) return false;
+    if (best.second == nullptr || worst.second == nullptr || best.second->damage <= worst.second->damage)
+        return false;
     MoveAndMergeManager::instance->SetHoldingTurret(best.first);
     MoveAndMergeManager::instance->SwapTurrets(worst.first);
     return true;
@@ -99,7 +102,8 @@ bool Bot::SellStuckOnce() {
     if (wallet == nullptr || !wallet->HasGold(plane.buyCost * 2)) return false;
     bool freeSlot = false;
     for (const Ref<TurretNode>& ref : plane.mergeNodes)
-        if (TurretNode* n = ref.Get(); n != nullptr && n->IsUnlocked() && !n->IsRecycleBin() && !n->turret) freeSlot = true;
+        if (TurretNode* n = ref.Get(); n != nullptr && n->IsUnlocked() && !n->IsRecycleBin() && !n->turret)
+            freeSlot = true;
     if (freeSlot) return false;
     std::pair<TurretNode*, Turret*> weakest{nullptr, nullptr};
     ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) {
@@ -116,8 +120,14 @@ bool Bot::SellStuckOnce() {
 bool Bot::MergeOnce() {
     MergePlane& plane = *MergePlane::instance;
     std::vector<std::pair<TurretNode*, Turret*>> all;
-    ForEachTurret(plane.inMapNodes, [&](TurretNode* n, Turret* t) { all.emplace_back(n, t); return false; });
-    ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) { all.emplace_back(n, t); return false; });
+    ForEachTurret(plane.inMapNodes, [&](TurretNode* n, Turret* t) {
+        all.emplace_back(n, t);
+        return false;
+    });
+    ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) {
+        all.emplace_back(n, t);
+        return false;
+    });
     for (std::size_t keep = 0; keep < all.size(); ++keep)
         for (std::size_t drop = all.size(); drop-- > keep + 1;) {
             Turret* kept = all[keep].second;

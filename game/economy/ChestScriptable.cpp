@@ -27,10 +27,12 @@ std::vector<RewardData> ChestScriptable::CreateRewards() const {
     for (const LootArea& area : lootAreas) {
         if (area.GetCardCount() <= 0) continue;
         if (areas == nullptr) {
-            platform::Log::Warning("chest {0}: no LootAreasManager in the scene, its cards are not drawn", chestName);
+            platform::Log::Warning("chest {0}: no LootAreasManager in the scene, its cards are not drawn",
+                                   chestName);
             break;
         }
-        for (int i = 0; i < area.GetCardCount(); ++i) AddCardToRewards(rewards, areas->GetTurretCardFromType(area.GetLootAreaType()));
+        for (int i = 0; i < area.GetCardCount(); ++i)
+            AddCardToRewards(rewards, areas->GetTurretCardFromType(area.GetLootAreaType()));
     }
     std::stable_sort(rewards.begin(), rewards.end(),
                      [](const RewardData& a, const RewardData& b) { return SortByRarity(a, b) < 0; });

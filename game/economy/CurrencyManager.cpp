@@ -14,14 +14,18 @@
 
 namespace game {
 
-void CurrencyManager::Awake() { platform::ClaimSceneSingleton(instance, this); }
+void CurrencyManager::Awake() {
+    platform::ClaimSceneSingleton(instance, this);
+}
 
 void CurrencyManager::Start() {
     OnGoldChange.Subscribe(this, [this](int amount) { UpdateGameGold(amount); });
     LoadSavedCurrencies();
 }
 
-void CurrencyManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
+void CurrencyManager::OnDestroy() {
+    platform::ReleaseSceneSingleton(instance, this);
+}
 
 int CurrencyManager::GetCardCurrency(int cardIndex) const {
     auto found = cardCurrencies.find(cardIndex);
@@ -30,20 +34,28 @@ int CurrencyManager::GetCardCurrency(int cardIndex) const {
 
 bool CurrencyManager::HasEnoughCurrency(CurrencyType currency, int amount) const {
     switch (currency) {
-    case CurrencyType::PREMIUM: return HasPremiumCurrency(amount);
-    case CurrencyType::SOFT: return HasSoftCurrency(amount);
-    case CurrencyType::GOLD: return HasGold(amount);
-    case CurrencyType::NONE: break;
+    case CurrencyType::PREMIUM:
+        return HasPremiumCurrency(amount);
+    case CurrencyType::SOFT:
+        return HasSoftCurrency(amount);
+    case CurrencyType::GOLD:
+        return HasGold(amount);
+    case CurrencyType::NONE:
+        break;
     }
     return false;
 }
 
 std::string CurrencyManager::GetCurrencyName(CurrencyType type) {
     switch (type) {
-    case CurrencyType::PREMIUM: return "Gems";
-    case CurrencyType::SOFT: return "Nails";
-    case CurrencyType::GOLD: return "Gold";
-    case CurrencyType::NONE: break;
+    case CurrencyType::PREMIUM:
+        return "Gems";
+    case CurrencyType::SOFT:
+        return "Nails";
+    case CurrencyType::GOLD:
+        return "Gold";
+    case CurrencyType::NONE:
+        break;
     }
     return "";
 }
@@ -71,10 +83,17 @@ void CurrencyManager::ModifyCurrency(CurrencyType currency, int amount) {
 
 void CurrencyManager::AddCurrency(CurrencyType type, int amount) {
     switch (type) {
-    case CurrencyType::PREMIUM: ModifyPremiumCurrency(amount); break;
-    case CurrencyType::SOFT: ModifySoftCurrency(amount); break;
-    case CurrencyType::GOLD: ModifyGold(amount); break;
-    case CurrencyType::NONE: break;
+    case CurrencyType::PREMIUM:
+        ModifyPremiumCurrency(amount);
+        break;
+    case CurrencyType::SOFT:
+        ModifySoftCurrency(amount);
+        break;
+    case CurrencyType::GOLD:
+        ModifyGold(amount);
+        break;
+    case CurrencyType::NONE:
+        break;
     }
 }
 
@@ -130,7 +149,8 @@ std::vector<RewardData> CurrencyManager::CreateRewardsScreen(const ChestScriptab
     return rewards;
 }
 
-void CurrencyManager::ShowRewardsPopup(const std::vector<RewardData>& rewards, const std::string& chestImage) {
+void CurrencyManager::ShowRewardsPopup(const std::vector<RewardData>& rewards,
+                                       const std::string& chestImage) {
     platform::PopupService* popups = platform::PopupService::instance;
     if (popups == nullptr) return;
     bool hasTemplate = false;
@@ -146,8 +166,9 @@ void CurrencyManager::ShowRewardsPopup(const std::vector<RewardData>& rewards, c
         if (platform::Component* view = popup->GetGameObject()->GetComponent(viewType)) {
             const rttr::method setup = viewType.get_method("SetupRewardsPopup");
             if (!setup.is_valid() || !setup.invoke(rttr::instance(view), rewards, chestImage).is_valid())
-                platform::Log::Warning("{0}: RewardsPopup.SetupRewardsPopup could not be called with the rewards",
-                                       popup->GetGameObject()->Path());
+                platform::Log::Warning(
+                    "{0}: RewardsPopup.SetupRewardsPopup could not be called with the rewards",
+                    popup->GetGameObject()->Path());
         }
     }
     popup->GetGameObject()->SetActive(true);
@@ -173,7 +194,8 @@ void CurrencyManager::LoadSavedCurrencies() {
         // level-1 card auto-select itself beside the saved card of its type.
         cards->EnsureSelectionLoaded();
     } else {
-        platform::Log::Warning("loading saved currencies: no TurretsCardManager in the scene, card copies not loaded");
+        platform::Log::Warning(
+            "loading saved currencies: no TurretsCardManager in the scene, card copies not loaded");
     }
     LoadSavedCardsCount();
     loaded = true;
@@ -204,8 +226,10 @@ void CurrencyManager::LoadSavedCardsCount() {
     // A snapshot: applying copies may raise events whose listeners touch the map.
     std::vector<std::pair<int, int>> saved;
     saved.reserve(cardCurrencies.size());
-    for (const auto& entry : cardCurrencies) saved.emplace_back(entry.first, LoadGameManager::GetSavedCardCount(entry.first));
-    for (const auto& [id, copies] : saved) ModifyCardCurrency(id, copies);
+    for (const auto& entry : cardCurrencies)
+        saved.emplace_back(entry.first, LoadGameManager::GetSavedCardCount(entry.first));
+    for (const auto& [id, copies] : saved)
+        ModifyCardCurrency(id, copies);
 }
 
 } // namespace game

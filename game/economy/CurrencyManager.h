@@ -25,7 +25,10 @@ using CardCurrencyChange = platform::Event<int>;
 
 class CurrencyManager : public platform::Component {
 public:
-    CurrencyManager() { usesUpdate = false; usesLateUpdate = false; }
+    CurrencyManager() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline CurrencyManager* instance = nullptr;
 
     int premiumCurrency = 0;

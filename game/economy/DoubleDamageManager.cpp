@@ -7,9 +7,13 @@
 
 namespace game {
 
-void DoubleDamageManager::Awake() { platform::ClaimSceneSingleton(instance, this); }
+void DoubleDamageManager::Awake() {
+    platform::ClaimSceneSingleton(instance, this);
+}
 
-void DoubleDamageManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
+void DoubleDamageManager::OnDestroy() {
+    platform::ReleaseSceneSingleton(instance, this);
+}
 
 void DoubleDamageManager::Update() {
     if (timeRemaining > 0.0f)

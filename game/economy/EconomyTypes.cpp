@@ -32,17 +32,17 @@ RTTR_REGISTRATION {
     RegisterObjectReferences<DoubleDamageManager>();
 
     registration::enumeration<CurrencyType>("CurrencyType")(
-        value("PREMIUM", CurrencyType::PREMIUM), value("SOFT", CurrencyType::SOFT), value("GOLD", CurrencyType::GOLD),
-        value("NONE", CurrencyType::NONE));
+        value("PREMIUM", CurrencyType::PREMIUM), value("SOFT", CurrencyType::SOFT),
+        value("GOLD", CurrencyType::GOLD), value("NONE", CurrencyType::NONE));
     registration::enumeration<LootAreaType>("LootAreaType")(
         value("COMMON", LootAreaType::COMMON), value("UNCOMMON", LootAreaType::UNCOMMON),
         value("RARE", LootAreaType::RARE), value("EPIC", LootAreaType::EPIC),
         value("LEGENDARY", LootAreaType::LEGENDARY),
         value("TURRET_BUILDER_UTILITY", LootAreaType::TURRET_BUILDER_UTILITY),
-        value("MERGE_SLOT_UTILITY", LootAreaType::MERGE_SLOT_UTILITY), value("RANDOM_1", LootAreaType::RANDOM_1),
-        value("RANDOM_2", LootAreaType::RANDOM_2), value("RANDOM_3", LootAreaType::RANDOM_3),
-        value("RANDOM_4", LootAreaType::RANDOM_4), value("RANDOM_5", LootAreaType::RANDOM_5),
-        value("FIREBOLT", LootAreaType::FIREBOLT));
+        value("MERGE_SLOT_UTILITY", LootAreaType::MERGE_SLOT_UTILITY),
+        value("RANDOM_1", LootAreaType::RANDOM_1), value("RANDOM_2", LootAreaType::RANDOM_2),
+        value("RANDOM_3", LootAreaType::RANDOM_3), value("RANDOM_4", LootAreaType::RANDOM_4),
+        value("RANDOM_5", LootAreaType::RANDOM_5), value("FIREBOLT", LootAreaType::FIREBOLT));
 
     registration::class_<RewardData>("RewardData")
         .constructor<>()(policy::ctor::as_object)

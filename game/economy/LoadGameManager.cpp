@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 
-platform::PreferenceStore& Prefs() { return platform::Application::Prefs(); }
+platform::PreferenceStore& Prefs() {
+    return platform::Application::Prefs();
+}
 
 std::string KeyOf(const char* prefix, int number) {
     std::string key(prefix);
@@ -32,9 +34,13 @@ std::int64_t ReadInt64Text(const char* key, std::int64_t defaultValue) {
 
 } // namespace
 
-void LoadGameManager::Awake() { platform::ClaimSceneSingleton(instance, this); }
+void LoadGameManager::Awake() {
+    platform::ClaimSceneSingleton(instance, this);
+}
 
-void LoadGameManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
+void LoadGameManager::OnDestroy() {
+    platform::ReleaseSceneSingleton(instance, this);
+}
 
 std::int64_t LoadGameManager::GetSavedTime() {
     const std::int64_t now = SavedTime::Now();
@@ -47,12 +53,22 @@ std::int64_t LoadGameManager::GetSavedTime() {
     return saved;
 }
 
-std::int64_t LoadGameManager::GetElapsedSecondsSinceSave() { return SavedTime::ElapsedSeconds(GetSavedTime()); }
+std::int64_t LoadGameManager::GetElapsedSecondsSinceSave() {
+    return SavedTime::ElapsedSeconds(GetSavedTime());
+}
 
-int LoadGameManager::GetSavedPremiumCurrency() { return Prefs().GetInt(Constants::SAVE_PREMIUM_CURRENCY, 0); }
-int LoadGameManager::GetSavedSoftCurrency() { return Prefs().GetInt(Constants::SAVE_SOFT_CURRENCY, 0); }
-int LoadGameManager::GetSavedGoldCurrency() { return Prefs().GetInt(Constants::SAVE_GOLD_CURRENCY, 0); }
-int LoadGameManager::GetSavedCardCount(int cardId) { return Prefs().GetInt(KeyOf(Constants::SAVE_CARD_COUNT, cardId), 0); }
+int LoadGameManager::GetSavedPremiumCurrency() {
+    return Prefs().GetInt(Constants::SAVE_PREMIUM_CURRENCY, 0);
+}
+int LoadGameManager::GetSavedSoftCurrency() {
+    return Prefs().GetInt(Constants::SAVE_SOFT_CURRENCY, 0);
+}
+int LoadGameManager::GetSavedGoldCurrency() {
+    return Prefs().GetInt(Constants::SAVE_GOLD_CURRENCY, 0);
+}
+int LoadGameManager::GetSavedCardCount(int cardId) {
+    return Prefs().GetInt(KeyOf(Constants::SAVE_CARD_COUNT, cardId), 0);
+}
 
 std::string LoadGameManager::GetSavedSelectedTurrets() {
     return Prefs().GetString(Constants::SELECTED_TURRETS, DEFAULT_SELECTED_TURRETS);
@@ -62,8 +78,12 @@ int LoadGameManager::GetSavedCardLevel(int cardId) {
     return Prefs().GetInt(KeyOf(Constants::SAVE_CARD_LEVEL, cardId), DEFAULT_CARD_LEVEL);
 }
 
-int LoadGameManager::GetSavedLevel() { return Prefs().GetInt(Constants::WORLD_LEVEL_COUNT, 0); }
-int LoadGameManager::GetSavedStage() { return Prefs().GetInt(Constants::LEVEL_STAGE_COUNT, 0); }
+int LoadGameManager::GetSavedLevel() {
+    return Prefs().GetInt(Constants::WORLD_LEVEL_COUNT, 0);
+}
+int LoadGameManager::GetSavedStage() {
+    return Prefs().GetInt(Constants::LEVEL_STAGE_COUNT, 0);
+}
 
 int LoadGameManager::GetSavedBuyTurretCost() {
     return Prefs().GetInt(Constants::BUY_TURRET_COST, DEFAULT_BUY_TURRET_COST);
@@ -78,8 +98,12 @@ std::int64_t LoadGameManager::GetDoubleDamageRemainingTime() {
 int LoadGameManager::GetDoubleDamageAdRewardProgress() {
     return Prefs().GetInt(Constants::DOUBLE_DAMAGE_AD_REWARD_PROGRESS, 0);
 }
-std::int64_t LoadGameManager::GetDoubleGoldRemainingTime() { return ReadInt64Text(Constants::DOUBLE_GOLD_REMAINING_SECS, 0); }
-int LoadGameManager::GetDoubleGoldAdRewardProgress() { return Prefs().GetInt(Constants::DOUBLE_GOLD_AD_REWARD_PROGRESS, 0); }
+std::int64_t LoadGameManager::GetDoubleGoldRemainingTime() {
+    return ReadInt64Text(Constants::DOUBLE_GOLD_REMAINING_SECS, 0);
+}
+int LoadGameManager::GetDoubleGoldAdRewardProgress() {
+    return Prefs().GetInt(Constants::DOUBLE_GOLD_AD_REWARD_PROGRESS, 0);
+}
 
 int LoadGameManager::GetSavedNodeLockState(int nodeOrderId) {
     return Prefs().GetInt(KeyOf(Constants::IS_NODE_LOCKED, nodeOrderId), 1);
@@ -99,6 +123,8 @@ int LoadGameManager::GetShopItemAdCooldown(const std::string& shopItemId) {
     return value;
 }
 
-int LoadGameManager::GetSavedTutorialStep() { return Prefs().GetInt(Constants::TUTORIAL_STEP, 0); }
+int LoadGameManager::GetSavedTutorialStep() {
+    return Prefs().GetInt(Constants::TUTORIAL_STEP, 0);
+}
 
 } // namespace game

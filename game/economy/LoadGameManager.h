@@ -13,7 +13,10 @@ namespace game {
 
 class LoadGameManager : public platform::Component {
 public:
-    LoadGameManager() { usesUpdate = false; usesLateUpdate = false; }
+    LoadGameManager() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline LoadGameManager* instance = nullptr;
 
     // Readable with or without a LoadGameManager in the scene: they only read the store.

@@ -14,7 +14,8 @@ struct LootArea {
     LootArea() = default;
     LootArea(int cardsCount, LootAreaType type) : _cardsCount(cardsCount), _type(type) {}
     // Designers and tests write chest contents as {count, type} pairs.
-    LootArea(std::pair<int, LootAreaType> countAndType) : _cardsCount(countAndType.first), _type(countAndType.second) {}
+    LootArea(std::pair<int, LootAreaType> countAndType)
+        : _cardsCount(countAndType.first), _type(countAndType.second) {}
 
     int GetCardCount() const { return _cardsCount; }
     LootAreaType GetLootAreaType() const { return _type; }

@@ -28,7 +28,8 @@ TurretCard* LootAreaScriptable::PickRandomizedCard() const {
     const TurretCardRarity rarity = RarityForDraw(platform::Random::Range(0.0f, 100.0f));
     const LootAreasManager* areas = LootAreasManager::instance;
     if (areas == nullptr) {
-        platform::Log::Warning("loot area {0}: no LootAreasManager in the scene to draw a card from", lootAreaName);
+        platform::Log::Warning("loot area {0}: no LootAreasManager in the scene to draw a card from",
+                               lootAreaName);
         return nullptr;
     }
     const LootAreaScriptable* area = areas->GetRarityArea(rarity);
@@ -39,8 +40,8 @@ TurretCard* LootAreaScriptable::PickRandomizedCard() const {
     }
     // A randomized rarity area would draw a rarity again, and again, without end.
     if (area->hasRandomizedPool) {
-        platform::Log::Warning("loot area {0}: the rarity area {1} is randomized; drawing from its pool", lootAreaName,
-                               area->lootAreaName);
+        platform::Log::Warning("loot area {0}: the rarity area {1} is randomized; drawing from its pool",
+                               lootAreaName, area->lootAreaName);
         return area->PickCardFromPool();
     }
     return area->PickCardFromArea();
@@ -48,7 +49,8 @@ TurretCard* LootAreaScriptable::PickRandomizedCard() const {
 
 TurretCard* LootAreaScriptable::PickCardFromPool() const {
     if (cardsInLootArea.empty()) {
-        platform::Log::Warning("loot area {0} ({1}): its pool is empty, no card drawn", lootAreaName, AssetPath());
+        platform::Log::Warning("loot area {0} ({1}): its pool is empty, no card drawn", lootAreaName,
+                               AssetPath());
         return nullptr;
     }
     const int index = platform::Random::Range(0, static_cast<int>(cardsInLootArea.size()));

@@ -10,7 +10,10 @@ namespace game {
 
 class LootAreasManager : public platform::Component {
 public:
-    LootAreasManager() { usesUpdate = false; usesLateUpdate = false; }
+    LootAreasManager() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline LootAreasManager* instance = nullptr;
 
     LootAreaScriptable* common = nullptr;

@@ -20,7 +20,9 @@ namespace game {
 
 namespace {
 
-PreferenceStore& Prefs() { return Application::Prefs(); }
+PreferenceStore& Prefs() {
+    return Application::Prefs();
+}
 
 std::string KeyOf(const char* prefix, int number) {
     std::string key(prefix);
@@ -29,15 +31,23 @@ std::string KeyOf(const char* prefix, int number) {
 }
 
 // A manager that exists but has not had its first frame has not read the saved game yet.
-bool Loaded(const Component* manager) { return manager == nullptr || manager->HasStarted(); }
+bool Loaded(const Component* manager) {
+    return manager == nullptr || manager->HasStarted();
+}
 
 } // namespace
 
-void SaveGameManager::Awake() { ClaimSceneSingleton(instance, this); }
+void SaveGameManager::Awake() {
+    ClaimSceneSingleton(instance, this);
+}
 
-void SaveGameManager::OnDestroy() { ReleaseSceneSingleton(instance, this); }
+void SaveGameManager::OnDestroy() {
+    ReleaseSceneSingleton(instance, this);
+}
 
-void SaveGameManager::Start() { saveRoutine = StartRoutine(SaveLoop()); }
+void SaveGameManager::Start() {
+    saveRoutine = StartRoutine(SaveLoop());
+}
 
 Routine SaveGameManager::SaveLoop() {
     while (true) {
@@ -46,7 +56,9 @@ Routine SaveGameManager::SaveLoop() {
     }
 }
 
-void SaveGameManager::OnApplicationPause(bool) { SaveAllData(); }
+void SaveGameManager::OnApplicationPause(bool) {
+    SaveAllData();
+}
 
 bool SaveGameManager::CanSave() const {
     const CurrencyManager* wallet = CurrencyManager::instance;
@@ -61,8 +73,10 @@ bool SaveGameManager::SaveAllData() {
     }
     Log::Info("saving data");
     // Values of managers this scene lacks are carried over, so a save never loses them.
-    const int level = Spawner::instance != nullptr ? Spawner::instance->currentLevelIndex : LoadGameManager::GetSavedLevel();
-    const int stage = Spawner::instance != nullptr ? Spawner::instance->currentStageIndex : LoadGameManager::GetSavedStage();
+    const int level = Spawner::instance != nullptr ? Spawner::instance->currentLevelIndex
+                                                   : LoadGameManager::GetSavedLevel();
+    const int stage = Spawner::instance != nullptr ? Spawner::instance->currentStageIndex
+                                                   : LoadGameManager::GetSavedStage();
     const int tutorialStep = LoadGameManager::GetSavedTutorialStep();
     const std::string doubleGoldTime = std::to_string(LoadGameManager::GetDoubleGoldRemainingTime());
     const int doubleGoldProgress = LoadGameManager::GetDoubleGoldAdRewardProgress();
@@ -133,13 +147,21 @@ void SaveGameManager::SaveCardLevels(const std::vector<TurretCard*>& cards) {
         if (card != nullptr) Prefs().SetInt(KeyOf(Constants::SAVE_CARD_LEVEL, card->DefId), card->cardLevel);
 }
 
-void SaveGameManager::SaveLevel(int levelIndex) { Prefs().SetInt(Constants::WORLD_LEVEL_COUNT, levelIndex); }
+void SaveGameManager::SaveLevel(int levelIndex) {
+    Prefs().SetInt(Constants::WORLD_LEVEL_COUNT, levelIndex);
+}
 
-void SaveGameManager::SaveStage(int stageIndex) { Prefs().SetInt(Constants::LEVEL_STAGE_COUNT, stageIndex); }
+void SaveGameManager::SaveStage(int stageIndex) {
+    Prefs().SetInt(Constants::LEVEL_STAGE_COUNT, stageIndex);
+}
 
-void SaveGameManager::SaveCreateTurretCost(int cost) { Prefs().SetInt(Constants::BUY_TURRET_COST, cost); }
+void SaveGameManager::SaveCreateTurretCost(int cost) {
+    Prefs().SetInt(Constants::BUY_TURRET_COST, cost);
+}
 
-void SaveGameManager::SaveCreateTurretMergeLevel(int cost) { Prefs().SetInt(Constants::BUY_TURRET_MERGE_LEVEL, cost); }
+void SaveGameManager::SaveCreateTurretMergeLevel(int cost) {
+    Prefs().SetInt(Constants::BUY_TURRET_MERGE_LEVEL, cost);
+}
 
 void SaveGameManager::SaveDoubleDamageTimer(const std::string& timeRemaining) {
     Prefs().SetString(Constants::DOUBLE_DAMAGE_REMAINING_SECS, timeRemaining);
@@ -174,7 +196,8 @@ void SaveGameManager::SaveTurretsFrom(const std::vector<Ref<TurretNode>>& nodes)
 }
 
 void SaveGameManager::SaveNodeLockedState(const TurretNode& node) {
-    Prefs().SetInt(KeyOf(Constants::IS_NODE_LOCKED, node.orderId), node.nodeState == TurretNodeState::LOCKED ? 1 : 0);
+    Prefs().SetInt(KeyOf(Constants::IS_NODE_LOCKED, node.orderId),
+                   node.nodeState == TurretNodeState::LOCKED ? 1 : 0);
 }
 
 void SaveGameManager::SaveTurretFromNode(const TurretNode& node) {
@@ -198,6 +221,8 @@ void SaveGameManager::SaveShopAdItem(const std::string& shopItemId, int cooldown
     Prefs().SetInt(std::string(Constants::SHOP_ITEM_AD_COOLDOWN) + shopItemId, cooldown);
 }
 
-void SaveGameManager::SaveTutorialState(int tutorialStep) { Prefs().SetInt(Constants::TUTORIAL_STEP, tutorialStep); }
+void SaveGameManager::SaveTutorialState(int tutorialStep) {
+    Prefs().SetInt(Constants::TUTORIAL_STEP, tutorialStep);
+}
 
 } // namespace game

@@ -7,8 +7,8 @@
 // No save runs before every manager in the scene has read its saved values (their first frame):
 // a pause notice during start-up must not replace the saved game with start-up values.
 
-#include "game/board/TurretNode.h"
 #include "game/battle/TurretCard.h"
+#include "game/board/TurretNode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -21,7 +21,10 @@ class CurrencyManager;
 
 class SaveGameManager : public platform::Component {
 public:
-    SaveGameManager() { usesUpdate = false; usesLateUpdate = false; }
+    SaveGameManager() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline SaveGameManager* instance = nullptr;
     static constexpr float SAVE_INTERVAL = 5.0f;
 

@@ -20,16 +20,18 @@ platform::Clock::TimePoint ClockPointOfTicks(std::int64_t ticks) {
     constexpr std::int64_t LOW = SavedTime::UNIX_EPOCH_TICKS - 9'000'000'000LL * SavedTime::TICKS_PER_SECOND;
     constexpr std::int64_t HIGH = SavedTime::UNIX_EPOCH_TICKS + 9'000'000'000LL * SavedTime::TICKS_PER_SECOND;
     const std::int64_t clamped = ticks < LOW ? LOW : (ticks > HIGH ? HIGH : ticks);
-    const auto sinceEpoch = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(
-        clamped - SavedTime::UNIX_EPOCH_TICKS);
-    return platform::Clock::TimePoint(std::chrono::duration_cast<platform::Clock::TimePoint::duration>(sinceEpoch));
+    const auto sinceEpoch =
+        std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(clamped - SavedTime::UNIX_EPOCH_TICKS);
+    return platform::Clock::TimePoint(
+        std::chrono::duration_cast<platform::Clock::TimePoint::duration>(sinceEpoch));
 }
 
 } // namespace
 
 std::int64_t SavedTime::TicksOf(platform::Clock::TimePoint utcInstant) {
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        utcInstant.time_since_epoch());
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+            utcInstant.time_since_epoch());
     return UNIX_EPOCH_TICKS + sinceEpoch.count();
 }
 
@@ -39,9 +41,13 @@ std::int64_t SavedTime::EncodeTicks(std::int64_t utcTicks) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(utcTicks) | LOCAL_MARKER);
 }
 
-std::int64_t SavedTime::Encode(platform::Clock::TimePoint utcInstant) { return EncodeTicks(TicksOf(utcInstant)); }
+std::int64_t SavedTime::Encode(platform::Clock::TimePoint utcInstant) {
+    return EncodeTicks(TicksOf(utcInstant));
+}
 
-std::int64_t SavedTime::Now() { return Encode(platform::Clock::UtcNow()); }
+std::int64_t SavedTime::Now() {
+    return Encode(platform::Clock::UtcNow());
+}
 
 std::optional<std::int64_t> SavedTime::DecodeTicks(std::int64_t encoded) {
     const auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(encoded) & TICKS_MASK);
@@ -64,14 +70,18 @@ std::int64_t SavedTime::RemainingAfterOffline(std::int64_t storedRemainingSecond
 
 SavedTime::TimeOfDay SavedTime::LocalTimeOfDay(std::int64_t encoded) {
     const std::int64_t utc = DecodeTicks(encoded).value_or(0);
-    const std::int64_t offset = platform::Clock::LocalOffset(ClockPointOfTicks(utc)).count() * TICKS_PER_SECOND;
+    const std::int64_t offset =
+        platform::Clock::LocalOffset(ClockPointOfTicks(utc)).count() * TICKS_PER_SECOND;
     const std::int64_t local = utc + offset;
-    const std::int64_t secondOfDay = (local - FloorDiv(local, TICKS_PER_DAY) * TICKS_PER_DAY) / TICKS_PER_SECOND;
+    const std::int64_t secondOfDay =
+        (local - FloorDiv(local, TICKS_PER_DAY) * TICKS_PER_DAY) / TICKS_PER_SECOND;
     return TimeOfDay{static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
                      static_cast<int>(secondOfDay % 60)};
 }
 
-std::string SavedTime::ToText(std::int64_t encoded) { return std::to_string(encoded); }
+std::string SavedTime::ToText(std::int64_t encoded) {
+    return std::to_string(encoded);
+}
 
 std::optional<std::int64_t> SavedTime::ParseInt64(std::string_view text) {
     std::int64_t value = 0;

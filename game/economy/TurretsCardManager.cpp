@@ -35,13 +35,17 @@ void TurretsCardManager::Start() {
     }
 }
 
-void TurretsCardManager::OnDestroy() { platform::ReleaseSceneSingleton(instance, this); }
+void TurretsCardManager::OnDestroy() {
+    platform::ReleaseSceneSingleton(instance, this);
+}
 
 void TurretsCardManager::BuildAllCards() {
     allCards.clear();
     const std::pair<std::vector<TurretCard*>*, TurretCardType> lists[] = {
-        {&singleTargetTurrets, TurretCardType::SINGLE_TARGET}, {&splashTurrets, TurretCardType::SPLASH},
-        {&freezeTurrets, TurretCardType::FREEZE}, {&damageOverTimeTurrets, TurretCardType::DOT},
+        {&singleTargetTurrets, TurretCardType::SINGLE_TARGET},
+        {&splashTurrets, TurretCardType::SPLASH},
+        {&freezeTurrets, TurretCardType::FREEZE},
+        {&damageOverTimeTurrets, TurretCardType::DOT},
         {&utilityCards, TurretCardType::UTILITY}};
     for (const auto& [list, listType] : lists)
         for (TurretCard* card : *list) {
@@ -50,9 +54,10 @@ void TurretsCardManager::BuildAllCards() {
             // own type disagrees would merge with, or be selected over, the wrong turrets (and a
             // utility card has no turret to build at all).
             if (card->type != listType) {
-                platform::Log::Warning("{0}: card {1} ({2}) has type {3} but sits in the {4} list; it counts as {4}",
-                                       GetGameObject()->Path(), card->DefId, card->AssetPath(),
-                                       platform::EnumName(card->type), platform::EnumName(listType));
+                platform::Log::Warning(
+                    "{0}: card {1} ({2}) has type {3} but sits in the {4} list; it counts as {4}",
+                    GetGameObject()->Path(), card->DefId, card->AssetPath(), platform::EnumName(card->type),
+                    platform::EnumName(listType));
                 card->type = listType;
             }
             allCards.push_back(card);
@@ -61,11 +66,16 @@ void TurretsCardManager::BuildAllCards() {
 
 std::vector<TurretCard*>* TurretsCardManager::GetTurretsOfType(TurretCardType type) {
     switch (type) {
-    case TurretCardType::SINGLE_TARGET: return &singleTargetTurrets;
-    case TurretCardType::SPLASH: return &splashTurrets;
-    case TurretCardType::DOT: return &damageOverTimeTurrets;
-    case TurretCardType::FREEZE: return &freezeTurrets;
-    case TurretCardType::UTILITY: return &utilityCards;
+    case TurretCardType::SINGLE_TARGET:
+        return &singleTargetTurrets;
+    case TurretCardType::SPLASH:
+        return &splashTurrets;
+    case TurretCardType::DOT:
+        return &damageOverTimeTurrets;
+    case TurretCardType::FREEZE:
+        return &freezeTurrets;
+    case TurretCardType::UTILITY:
+        return &utilityCards;
     }
     return nullptr;
 }
@@ -152,11 +162,13 @@ void TurretsCardManager::ApplyNewTowerToAllNodesOfType(TurretCard* newTurretCard
         const int mergeLevel = old->mergeLevel;
         TurretNode* node = old->turretsNode.Get();
         if (node == nullptr) {
-            platform::Log::Warning("turret {0} stands on no slot and is not rebuilt", old->GetGameObject()->Path());
+            platform::Log::Warning("turret {0} stands on no slot and is not rebuilt",
+                                   old->GetGameObject()->Path());
             continue;
         }
         node->DestroyTurret();
-        if (platform::GameObject* fresh = node->BuildTurret(newTurretCard, mergeLevel)) built.push_back(fresh);
+        if (platform::GameObject* fresh = node->BuildTurret(newTurretCard, mergeLevel))
+            built.push_back(fresh);
     }
     // Only now, so the new turrets stay out of the list being emptied.
     for (platform::GameObject* fresh : built)
@@ -208,7 +220,8 @@ void TurretsCardManager::LoadSelectedTurrets() {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(';', start);
-        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string piece =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (std::optional<std::int64_t> id = SavedTime::ParseInt64(piece);
             id && *id >= INT32_MIN && *id <= INT32_MAX) {
             platform::Log::Info("parsed turred id: {0}", *id);
@@ -216,11 +229,13 @@ void TurretsCardManager::LoadSelectedTurrets() {
             // A damaged or hand-edited save must not put a utility card (no turret to build) or a
             // second card of one type into the selection.
             if (card != nullptr && card->type == TurretCardType::UTILITY)
-                platform::Log::Warning("saved selection \"{0}\": card {1} is a utility card and is not selected", text,
-                                       card->DefId);
+                platform::Log::Warning(
+                    "saved selection \"{0}\": card {1} is a utility card and is not selected", text,
+                    card->DefId);
             else if (card != nullptr && HasSelectedTurretOfType(card))
-                platform::Log::Warning("saved selection \"{0}\": card {1} is a second card of its type and is not selected",
-                                       text, card->DefId);
+                platform::Log::Warning(
+                    "saved selection \"{0}\": card {1} is a second card of its type and is not selected",
+                    text, card->DefId);
             else if (card != nullptr)
                 selectedCards.push_back(card);
         } else {
@@ -233,7 +248,8 @@ void TurretsCardManager::LoadSelectedTurrets() {
     // player nothing to build, so the starter card stands in.
     if (selectedCards.empty()) {
         if (TurretCard* starter = GetTurretCardById(TurretCard::STARTER_CARD_ID)) {
-            platform::Log::Warning("saved selection \"{0}\" selects no card; selecting the starter card", text);
+            platform::Log::Warning("saved selection \"{0}\" selects no card; selecting the starter card",
+                                   text);
             selectedCards.push_back(starter);
         }
     }
@@ -250,7 +266,8 @@ std::string TurretsCardManager::GetSelectedTurretIdsForSave() const {
 }
 
 void TurretsCardManager::UpdatePremiumCurrency(int amount) {
-    if (platform::Text* label = premiumCurrencyText.Get()) label->SetText(fmt::format("<sprite=2>{0}", amount));
+    if (platform::Text* label = premiumCurrencyText.Get())
+        label->SetText(fmt::format("<sprite=2>{0}", amount));
 }
 
 void TurretsCardManager::UpdateSoftCurrency(int amount) {
@@ -266,11 +283,13 @@ void TurretsCardManager::CreateCards() {
     CreateCardsOfType(damageOverTimeTurrets, damageOverTimeCardsWrapper.Get());
 }
 
-void TurretsCardManager::CreateCardsOfType(const std::vector<TurretCard*>& cards, platform::GameObject* wrapper) {
+void TurretsCardManager::CreateCardsOfType(const std::vector<TurretCard*>& cards,
+                                           platform::GameObject* wrapper) {
     if (cards.empty()) return;
     if (wrapper == nullptr) {
-        platform::Log::Warning("{0}: a card list has no container on the card screen; its cards are not shown",
-                               GetGameObject()->Path());
+        platform::Log::Warning(
+            "{0}: a card list has no container on the card screen; its cards are not shown",
+            GetGameObject()->Path());
         return;
     }
     // The card view class arrives with the card screens; until it is registered the views are

@@ -24,7 +24,10 @@ using OnCardLevelUpDelegate = platform::Event<int>;
 
 class TurretsCardManager : public platform::Component {
 public:
-    TurretsCardManager() { usesUpdate = false; usesLateUpdate = false; }
+    TurretsCardManager() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline TurretsCardManager* instance = nullptr;
 
     std::vector<TurretCard*> singleTargetTurrets;

@@ -32,23 +32,24 @@ Store& S() {
 Status CheckContentPath(const std::string& path) {
     if (path.empty()) return MakeError("empty content path");
     std::filesystem::path p(path);
-    if (p.is_absolute()) return MakeError("content path \"" + path + "\" must be relative to the content root");
+    if (p.is_absolute())
+        return MakeError("content path \"" + path + "\" must be relative to the content root");
     for (const auto& part : p)
         if (part == "..") return MakeError("content path \"" + path + "\" may not leave the content root");
     return {};
 }
 
 const std::unordered_set<std::string>& NodeKeys() {
-    static const std::unordered_set<std::string> keys = {"name",      "tag",        "layer",    "active", "rect",
-                                                         "transform", "components", "children", "template"};
+    static const std::unordered_set<std::string> keys = {
+        "name", "tag", "layer", "active", "rect", "transform", "components", "children", "template"};
     return keys;
 }
 
 // Resolves object paths for the fields of one template instance, or of a whole scene.
 class Scope : public ObjectResolver {
 public:
-    GameObject* root = nullptr;              // template instance root
-    std::vector<GameObject*> sceneRoots;     // set instead for a scene
+    GameObject* root = nullptr;          // template instance root
+    std::vector<GameObject*> sceneRoots; // set instead for a scene
 
     Result<Object*> ResolveObject(const std::string& path, const rttr::type& target) override {
         GameObject* found = nullptr;
@@ -59,15 +60,18 @@ public:
             if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
             std::size_t slash = rest.find('/');
             std::string_view first = rest.substr(0, slash);
-            std::string_view tail = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+            std::string_view tail =
+                slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
             for (GameObject* r : sceneRoots)
                 if (r->GetName() == first && (found = r->FindChild(tail)) != nullptr) break;
         }
         if (found == nullptr) return MakeError("no object at path \"" + path + "\"");
-        if (target == rttr::type::get<GameObject>() || target == rttr::type::get<Object>()) return static_cast<Object*>(found);
+        if (target == rttr::type::get<GameObject>() || target == rttr::type::get<Object>())
+            return static_cast<Object*>(found);
         Component* c = found->GetComponent(target);
         if (c == nullptr)
-            return MakeError("object \"" + path + "\" has no " + target.get_name().to_string() + " component");
+            return MakeError("object \"" + path + "\" has no " + target.get_name().to_string() +
+                             " component");
         return static_cast<Object*>(c);
     }
 };
@@ -89,7 +93,8 @@ public:
     Result<std::unique_ptr<GameObject>> Node(const nlohmann::json& j, const std::string& nodeFile,
                                              const std::string& parentPath, Scope* scope) {
         if (!j.is_object()) return Fail(nodeFile, parentPath, "an object must be a JSON object");
-        std::string named = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+        std::string named =
+            j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
         std::string here = parentPath.empty() ? named : parentPath + "/" + named;
         for (const auto& [key, value] : j.items()) {
             (void)value;
@@ -98,7 +103,8 @@ public:
         std::unique_ptr<GameObject> object;
         std::string path;
         if (j.contains("template")) {
-            if (!j["template"].is_string()) return Fail(nodeFile, parentPath, "\"template\" must be a content path");
+            if (!j["template"].is_string())
+                return Fail(nodeFile, parentPath, "\"template\" must be a content path");
             auto tmpl = AssetDatabase::LoadTemplate(j["template"].get<std::string>());
             if (!tmpl.Ok()) return Fail(nodeFile, parentPath, tmpl.ErrorText());
             Scope* inner = NewScope();
@@ -113,7 +119,8 @@ public:
         } else {
             bool rect = false;
             if (j.contains("rect")) {
-                if (!j["rect"].is_boolean()) return Fail(nodeFile, parentPath, "\"rect\" must be true or false");
+                if (!j["rect"].is_boolean())
+                    return Fail(nodeFile, parentPath, "\"rect\" must be true or false");
                 rect = j["rect"].get<bool>();
             }
             object = std::make_unique<GameObject>("GameObject", rect);
@@ -129,7 +136,9 @@ public:
         }
         if (j.contains("layer")) {
             const auto& l = j["layer"];
-            int layer = l.is_number_integer() ? l.get<int>() : (l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : -1);
+            int layer = l.is_number_integer()
+                            ? l.get<int>()
+                            : (l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : -1);
             if (layer < 0 || layer >= Layers::COUNT) return Fail(nodeFile, path, "unknown layer " + l.dump());
             object->SetLayer(layer);
         }
@@ -138,7 +147,8 @@ public:
             object->SetActive(j["active"].get<bool>());
         }
         if (j.contains("transform")) {
-            if (!j["transform"].is_object()) return Fail(nodeFile, path, "\"transform\" must be an object of fields");
+            if (!j["transform"].is_object())
+                return Fail(nodeFile, path, "\"transform\" must be an object of fields");
             pending.push_back({rttr::instance(object->GetTransform()), &j["transform"],
                                Where(nodeFile, path, object->GetTransform()->TypeName()), scope});
         }
@@ -151,8 +161,10 @@ public:
                     return Fail(nodeFile, path, "component " + std::to_string(i) + " needs a \"type\" text");
                 std::string typeName = cj["type"].get<std::string>();
                 rttr::type type = rttr::type::get_by_name(typeName);
-                if (!type.is_valid()) return Fail(nodeFile, path, "unknown component type \"" + typeName + "\"");
-                if (!type.is_derived_from(rttr::type::get<Component>()) || type == rttr::type::get<Transform>() ||
+                if (!type.is_valid())
+                    return Fail(nodeFile, path, "unknown component type \"" + typeName + "\"");
+                if (!type.is_derived_from(rttr::type::get<Component>()) ||
+                    type == rttr::type::get<Transform>() ||
                     type.is_derived_from(rttr::type::get<Transform>()))
                     return Fail(nodeFile, path, "\"" + typeName + "\" is not a component class");
                 rttr::variant made = type.create();
@@ -190,7 +202,8 @@ private:
         return f + ": object \"" + path + "\", component " + component;
     }
     static Error Fail(const std::string& f, const std::string& path, const std::string& message) {
-        if (message.rfind(f + ":", 0) == 0 || message.find(".json:") != std::string::npos) return MakeError(message);
+        if (message.rfind(f + ":", 0) == 0 || message.find(".json:") != std::string::npos)
+            return MakeError(message);
         return MakeError(f + (path.empty() ? "" : ": object \"" + path + "\"") + ": " + message);
     }
 
@@ -217,8 +230,12 @@ const std::string& Template::Name() const {
     return it != root.end() && it->is_string() ? it->get_ref<const std::string&>() : none;
 }
 
-void AssetDatabase::SetContentRoot(std::filesystem::path root) { S().root = std::move(root); }
-const std::filesystem::path& AssetDatabase::ContentRoot() { return S().root; }
+void AssetDatabase::SetContentRoot(std::filesystem::path root) {
+    S().root = std::move(root);
+}
+const std::filesystem::path& AssetDatabase::ContentRoot() {
+    return S().root;
+}
 
 void AssetDatabase::Clear() {
     S().templates.clear();
@@ -242,7 +259,8 @@ Result<nlohmann::json> AssetDatabase::ReadJson(const std::string& path) {
 
 Result<const Template*> AssetDatabase::LoadTemplate(const std::string& path) {
     Store& s = S();
-    if (auto it = s.templates.find(path); it != s.templates.end()) return static_cast<const Template*>(it->second.get());
+    if (auto it = s.templates.find(path); it != s.templates.end())
+        return static_cast<const Template*>(it->second.get());
     if (s.templatesLoading.count(path) != 0) return MakeError(path + ": the template contains itself");
     auto json = ReadJson(path);
     if (!json.Ok()) return MakeError(json.ErrorText());
@@ -272,7 +290,8 @@ Result<DataAsset*> AssetDatabase::LoadDataAsset(const std::string& path) {
     rttr::variant made = type.create();
     bool ok = false;
     DataAsset* raw = made.is_valid() ? made.convert<DataAsset*>(&ok) : nullptr;
-    if (!ok || raw == nullptr) return MakeError(path + ": data asset type \"" + typeName + "\" cannot be created");
+    if (!ok || raw == nullptr)
+        return MakeError(path + ": data asset type \"" + typeName + "\" cannot be created");
     raw->assetPath = path;
     // In the cache before its fields are read, so assets that refer to each other resolve.
     s.dataAssets[path] = std::unique_ptr<DataAsset>(raw);
@@ -284,7 +303,9 @@ Result<DataAsset*> AssetDatabase::LoadDataAsset(const std::string& path) {
     return raw;
 }
 
-Result<std::unique_ptr<GameObject>> AssetDatabase::Build(const Template& tmpl) { return BuildTemplate(tmpl); }
+Result<std::unique_ptr<GameObject>> AssetDatabase::Build(const Template& tmpl) {
+    return BuildTemplate(tmpl);
+}
 
 Result<ObjectTree> AssetDatabase::BuildScene(const std::string& name) {
     std::string path = "scenes/" + name + ".json";
@@ -372,23 +393,26 @@ GameObject* Instantiate(const Template* tmpl, GameObject* parent) {
 
 namespace detail {
 
-Result<Object*> ReadObjectReference(const nlohmann::json& value, const rttr::type& target, JsonReadContext* ctx,
-                                    const std::string& fieldPath) {
+Result<Object*> ReadObjectReference(const nlohmann::json& value, const rttr::type& target,
+                                    JsonReadContext* ctx, const std::string& fieldPath) {
     if (value.is_null()) return static_cast<Object*>(nullptr);
     if (value.is_number_integer()) {
         World* w = World::Current();
         GameObject* o = w != nullptr ? w->FindByInstanceId(value.get<std::int64_t>()) : nullptr;
         if (o == nullptr) return MakeError(fieldPath + ": no object with id " + value.dump());
-        if (target == rttr::type::get<GameObject>() || target == rttr::type::get<Object>()) return static_cast<Object*>(o);
+        if (target == rttr::type::get<GameObject>() || target == rttr::type::get<Object>())
+            return static_cast<Object*>(o);
         Component* c = o->GetComponent(target);
         if (c == nullptr)
-            return MakeError(fieldPath + ": object " + value.dump() + " has no " + target.get_name().to_string());
+            return MakeError(fieldPath + ": object " + value.dump() + " has no " +
+                             target.get_name().to_string());
         return static_cast<Object*>(c);
     }
     if (value.is_string()) {
         auto* resolver = dynamic_cast<ObjectResolver*>(ctx);
         if (resolver == nullptr)
-            return MakeError(fieldPath + ": an object path only resolves inside a template or scene; give an object id");
+            return MakeError(fieldPath +
+                             ": an object path only resolves inside a template or scene; give an object id");
         auto found = resolver->ResolveObject(value.get<std::string>(), target);
         if (!found.Ok()) return MakeError(fieldPath + ": " + found.ErrorText());
         return found;
@@ -405,7 +429,8 @@ nlohmann::json WriteObjectReference(const Object* target) {
 Result<DataAsset*> ReadAssetReference(const nlohmann::json& value, const rttr::type& target,
                                       const std::string& fieldPath) {
     if (value.is_null()) return static_cast<DataAsset*>(nullptr);
-    if (!value.is_string()) return MakeError(fieldPath + ": expected a content path or null, got " + value.dump());
+    if (!value.is_string())
+        return MakeError(fieldPath + ": expected a content path or null, got " + value.dump());
     auto loaded = AssetDatabase::LoadDataAsset(value.get<std::string>());
     if (!loaded.Ok()) return MakeError(fieldPath + ": " + loaded.ErrorText());
     if (!rttr::type::get(*loaded.Value()).is_derived_from(target))
@@ -435,7 +460,8 @@ RTTR_REGISTRATION {
         [](const nlohmann::json& value, const rttr::type&, JsonReadContext*,
            const std::string& fieldPath) -> Result<rttr::variant> {
             if (value.is_null()) return rttr::variant(static_cast<const Template*>(nullptr));
-            if (!value.is_string()) return MakeError(fieldPath + ": expected a template path or null, got " + value.dump());
+            if (!value.is_string())
+                return MakeError(fieldPath + ": expected a template path or null, got " + value.dump());
             auto tmpl = AssetDatabase::LoadTemplate(value.get<std::string>());
             if (!tmpl.Ok()) return MakeError(fieldPath + ": " + tmpl.ErrorText());
             return rttr::variant(tmpl.Value());

@@ -41,7 +41,8 @@ public:
         auto loaded = LoadDataAsset(path);
         if (!loaded.Ok()) return MakeError(loaded.ErrorText());
         auto* typed = dynamic_cast<T*>(loaded.Value());
-        if (typed == nullptr) return MakeError(path + ": is not a " + rttr::type::get<T>().get_name().to_string());
+        if (typed == nullptr)
+            return MakeError(path + ": is not a " + rttr::type::get<T>().get_name().to_string());
         return typed;
     }
 

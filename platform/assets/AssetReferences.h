@@ -23,8 +23,8 @@ public:
 };
 
 namespace detail {
-Result<Object*> ReadObjectReference(const nlohmann::json& value, const rttr::type& target, JsonReadContext* ctx,
-                                    const std::string& fieldPath);
+Result<Object*> ReadObjectReference(const nlohmann::json& value, const rttr::type& target,
+                                    JsonReadContext* ctx, const std::string& fieldPath);
 nlohmann::json WriteObjectReference(const Object* target);
 Result<DataAsset*> ReadAssetReference(const nlohmann::json& value, const rttr::type& target,
                                       const std::string& fieldPath);

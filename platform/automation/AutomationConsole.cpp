@@ -373,10 +373,12 @@ Result<json> AutomationConsole::Screenshot(const json& args) {
     if (file.Value().empty()) return BadArgument("file", "a file name", args["file"]);
     auto scale = NumberOr(args, "scale", 1.0);
     if (!scale) return MakeError(scale.ErrorText());
-    if (!(scale.Value() > 0 && scale.Value() <= 4)) return BadArgument("scale", "a number above 0 and at most 4", args["scale"]);
+    if (!(scale.Value() > 0 && scale.Value() <= 4))
+        return BadArgument("scale", "a number above 0 and at most 4", args["scale"]);
     auto picture = platform::Screenshot::Capture(world, static_cast<float>(scale.Value()));
     if (!picture) return MakeError(picture.ErrorText());
-    if (Status saved = PngFile::Save(picture.Value(), file.Value()); !saved) return MakeError(saved.ErrorText());
+    if (Status saved = PngFile::Save(picture.Value(), file.Value()); !saved)
+        return MakeError(saved.ErrorText());
     return json{{"file", file.Value()}, {"width", picture.Value().width}, {"height", picture.Value().height}};
 }
 

@@ -33,6 +33,8 @@ PreferenceStore& Application::Prefs() {
     return *prefs;
 }
 
-void Application::ClosePrefs() { prefs.reset(); }
+void Application::ClosePrefs() {
+    prefs.reset();
+}
 
 } // namespace platform

@@ -8,7 +8,9 @@ std::optional<Clock::TimePoint> fixedNow;
 std::optional<std::chrono::seconds> fixedOffset;
 } // namespace
 
-Clock::TimePoint Clock::UtcNow() { return fixedNow ? *fixedNow : std::chrono::system_clock::now(); }
+Clock::TimePoint Clock::UtcNow() {
+    return fixedNow ? *fixedNow : std::chrono::system_clock::now();
+}
 
 std::chrono::seconds Clock::LocalOffset(TimePoint at) {
     if (fixedOffset) return *fixedOffset;

@@ -13,14 +13,17 @@ Component::~Component() = default;
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    if (gameObject != nullptr && gameObject->world != nullptr) gameObject->world->SetComponentEnabled(this, value);
+    if (gameObject != nullptr && gameObject->world != nullptr)
+        gameObject->world->SetComponentEnabled(this, value);
 }
 
 bool Component::IsActiveAndEnabled() const {
     return enabled && gameObject != nullptr && gameObject->ActiveInHierarchy() && awakened && !destroyed;
 }
 
-std::string Component::TypeName() const { return rttr::type::get(*this).get_name().to_string(); }
+std::string Component::TypeName() const {
+    return rttr::type::get(*this).get_name().to_string();
+}
 
 namespace {
 World* WorldOf(const Component* c) {

@@ -73,7 +73,7 @@ public:
     InvokeHandle InvokeRepeating(std::function<void()> call, float delay, float repeatRate);
     InvokeHandle Invoke(const std::string& methodName, float delay);
     InvokeHandle InvokeRepeating(const std::string& methodName, float delay, float repeatRate);
-    void CancelInvoke();                          // every delayed call of this component
+    void CancelInvoke(); // every delayed call of this component
     void CancelInvoke(const std::string& methodName);
     void CancelInvoke(InvokeHandle handle);
     bool IsInvoking() const;
@@ -114,10 +114,10 @@ private:
     bool awakened = false;
     bool started = false;
     bool startQueued = false;
-    bool enabledState = false;   // last OnEnable/OnDisable delivered
-    bool destroyed = false;      // OnDestroy delivered
+    bool enabledState = false; // last OnEnable/OnDisable delivered
+    bool destroyed = false;    // OnDestroy delivered
     std::uint64_t creationOrder = 0;
-    std::size_t frameIndex = SIZE_MAX;  // positions in the world's lists
+    std::size_t frameIndex = SIZE_MAX; // positions in the world's lists
     std::size_t updateIndex = SIZE_MAX;
     std::size_t lateIndex = SIZE_MAX;
     std::uint32_t routineCount = 0;

@@ -43,7 +43,8 @@ public:
         Compact();
     }
     void Clear() {
-        for (Listener& l : listeners) l.alive = false;
+        for (Listener& l : listeners)
+            l.alive = false;
         dirty = true;
         Compact();
     }

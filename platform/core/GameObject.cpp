@@ -29,7 +29,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
     return w->Adopt(std::move(object), parent);
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform); }
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform);
+}
 
 void GameObject::SetTag(const std::string& value) {
     if (value == tag) return;
@@ -40,7 +42,8 @@ void GameObject::SetTag(const std::string& value) {
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     activeInHierarchy = parentActive && activeSelf;
-    for (auto& child : children) child->RefreshActiveInHierarchy(activeInHierarchy);
+    for (auto& child : children)
+        child->RefreshActiveInHierarchy(activeInHierarchy);
 }
 
 void GameObject::SetActive(bool value) {
@@ -188,20 +191,23 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 
 std::string GameObject::Path() const {
     std::string out;
-    for (const GameObject* o = this; o != nullptr; o = o->parent) out.insert(0, "/" + o->name);
+    for (const GameObject* o = this; o != nullptr; o = o->parent)
+        out.insert(0, "/" + o->name);
     return out;
 }
 
 void GameObject::DontDestroyOnLoad() {
     GameObject* root = this;
-    while (root->parent != nullptr) root = root->parent;
+    while (root->parent != nullptr)
+        root = root->parent;
     root->surviveLoad = true;
     if (world != nullptr) world->MarkSurvivor(root);
 }
 
 bool GameObject::SurvivesSceneLoad() const {
     const GameObject* root = this;
-    while (root->parent != nullptr) root = root->parent;
+    while (root->parent != nullptr)
+        root = root->parent;
     return root->surviveLoad;
 }
 

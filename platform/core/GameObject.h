@@ -125,7 +125,8 @@ private:
         if (!includeInactive && !activeInHierarchy) return;
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyed) out.push_back(t);
-        for (const auto& child : children) child->template CollectInChildren<T>(out, includeInactive);
+        for (const auto& child : children)
+            child->template CollectInChildren<T>(out, includeInactive);
     }
     void RefreshActiveInHierarchy(bool parentActive);
 
@@ -143,7 +144,11 @@ private:
     std::uint64_t creationOrder = 0;
 };
 
-template <typename T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }
-inline Transform* Component::GetTransform() const { return gameObject != nullptr ? gameObject->GetTransform() : nullptr; }
+template <typename T> T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
+inline Transform* Component::GetTransform() const {
+    return gameObject != nullptr ? gameObject->GetTransform() : nullptr;
+}
 
 } // namespace platform

@@ -14,9 +14,9 @@ public:
     static constexpr int COUNT = 32;
 
     static void Define(const std::string& name, int index); // index in [0, 32)
-    static int NameToLayer(std::string_view name);           // -1 when unknown
-    static std::string LayerToName(int index);               // "" when unnamed
-    static unsigned Mask(std::string_view name);              // 0 when unknown
+    static int NameToLayer(std::string_view name);          // -1 when unknown
+    static std::string LayerToName(int index);              // "" when unnamed
+    static unsigned Mask(std::string_view name);            // 0 when unknown
 };
 
 } // namespace platform

@@ -29,9 +29,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::INFO: return "info";
-    case LogLevel::WARNING: return "warning";
-    case LogLevel::ERROR: return "error";
+    case LogLevel::INFO:
+        return "info";
+    case LogLevel::WARNING:
+        return "warning";
+    case LogLevel::ERROR:
+        return "error";
     }
     return "info";
 }
@@ -40,13 +43,20 @@ void Log::Write(LogLevel level, std::string text) {
     LogState& s = State();
     if (s.console) {
         switch (level) {
-        case LogLevel::INFO: s.logger->info(text); break;
-        case LogLevel::WARNING: s.logger->warn(text); break;
-        case LogLevel::ERROR: s.logger->error(text); break;
+        case LogLevel::INFO:
+            s.logger->info(text);
+            break;
+        case LogLevel::WARNING:
+            s.logger->warn(text);
+            break;
+        case LogLevel::ERROR:
+            s.logger->error(text);
+            break;
         }
     }
     s.lines.push_back(LogLine{s.next++, level, std::move(text)});
-    while (s.lines.size() > s.limit) s.lines.pop_front();
+    while (s.lines.size() > s.limit)
+        s.lines.pop_front();
 }
 
 std::vector<LogLine> Log::Since(std::uint64_t since) {
@@ -56,18 +66,29 @@ std::vector<LogLine> Log::Since(std::uint64_t since) {
     // Indexes are consecutive, so the first wanted line is found by offset.
     std::uint64_t first = lines.front().index;
     std::size_t offset = since > first ? static_cast<std::size_t>(since - first) : 0;
-    for (std::size_t i = offset; i < lines.size(); ++i) out.push_back(lines[i]);
+    for (std::size_t i = offset; i < lines.size(); ++i)
+        out.push_back(lines[i]);
     return out;
 }
 
-std::uint64_t Log::NextIndex() { return State().next; }
-void Log::ClearCapture() { State().lines.clear(); }
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-void Log::SetCaptureLimit(std::size_t maxLines) { State().limit = maxLines == 0 ? 1 : maxLines; }
+std::uint64_t Log::NextIndex() {
+    return State().next;
+}
+void Log::ClearCapture() {
+    State().lines.clear();
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
+void Log::SetCaptureLimit(std::size_t maxLines) {
+    State().limit = maxLines == 0 ? 1 : maxLines;
+}
 
 LogCapture::LogCapture() : start(Log::NextIndex()) {}
 
-std::vector<LogLine> LogCapture::Lines() const { return Log::Since(start); }
+std::vector<LogLine> LogCapture::Lines() const {
+    return Log::Since(start);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const LogLine& line : Lines())

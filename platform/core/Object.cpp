@@ -10,9 +10,13 @@ std::int64_t nextInstanceId = 1;
 
 Object::Object() : instanceId(nextInstanceId++), handleSlot(HandleTable::Acquire(this)) {}
 
-Object::~Object() { HandleTable::Release(handleSlot); }
+Object::~Object() {
+    HandleTable::Release(handleSlot);
+}
 
-std::uint32_t Object::HandleGeneration() const { return HandleTable::Generation(handleSlot); }
+std::uint32_t Object::HandleGeneration() const {
+    return HandleTable::Generation(handleSlot);
+}
 
 std::uint32_t HandleTable::Acquire(Object* object) {
     if (freeHead != UINT32_MAX) {
@@ -25,9 +29,11 @@ std::uint32_t HandleTable::Acquire(Object* object) {
         // A plain array rather than a vector: Resolve must stay a two-load inline check, and
         // the table lives for the whole process (objects may outlive any owner of a vector).
         std::uint32_t newCapacity = capacity == 0 ? 1024 : capacity * 2;
-        auto* grown = static_cast<Entry*>(std::realloc(static_cast<void*>(entries), sizeof(Entry) * newCapacity));
+        auto* grown =
+            static_cast<Entry*>(std::realloc(static_cast<void*>(entries), sizeof(Entry) * newCapacity));
         if (grown == nullptr) std::abort();
-        for (std::uint32_t i = capacity; i < newCapacity; ++i) new (&grown[i]) Entry{};
+        for (std::uint32_t i = capacity; i < newCapacity; ++i)
+            new (&grown[i]) Entry{};
         entries = grown;
         capacity = newCapacity;
     }

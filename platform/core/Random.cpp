@@ -34,9 +34,15 @@ Pcg32& Source() {
 }
 } // namespace
 
-void Random::Seed(std::uint64_t seed) { Source().Seed(seed); }
-std::uint64_t Random::CurrentSeed() { return Source().seed; }
-std::uint32_t Random::NextUInt() { return Source().Next(); }
+void Random::Seed(std::uint64_t seed) {
+    Source().Seed(seed);
+}
+std::uint64_t Random::CurrentSeed() {
+    return Source().seed;
+}
+std::uint32_t Random::NextUInt() {
+    return Source().Next();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -50,7 +56,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(r % span));
 }
 
-float Random::Value() { return static_cast<float>(Source().Next()) / 4294967295.0f; }
+float Random::Value() {
+    return static_cast<float>(Source().Next()) / 4294967295.0f;
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

@@ -22,10 +22,22 @@ public:
     bool Ok() const { return data.index() == 0; }
     explicit operator bool() const { return Ok(); }
 
-    T& Value() & { assert(Ok()); return std::get<0>(data); }
-    const T& Value() const& { assert(Ok()); return std::get<0>(data); }
-    T&& Value() && { assert(Ok()); return std::get<0>(std::move(data)); }
-    const std::string& ErrorText() const { assert(!Ok()); return std::get<1>(data).message; }
+    T& Value() & {
+        assert(Ok());
+        return std::get<0>(data);
+    }
+    const T& Value() const& {
+        assert(Ok());
+        return std::get<0>(data);
+    }
+    T&& Value() && {
+        assert(Ok());
+        return std::get<0>(std::move(data));
+    }
+    const std::string& ErrorText() const {
+        assert(!Ok());
+        return std::get<1>(data).message;
+    }
 
 private:
     std::variant<T, Error> data;
@@ -37,7 +49,10 @@ public:
     Result(Error e) : error(std::move(e.message)) {}
     bool Ok() const { return !error.has_value(); }
     explicit operator bool() const { return Ok(); }
-    const std::string& ErrorText() const { assert(!Ok()); return *error; }
+    const std::string& ErrorText() const {
+        assert(!Ok());
+        return *error;
+    }
 
 private:
     std::optional<std::string> error;
@@ -45,6 +60,8 @@ private:
 
 using Status = Result<void>;
 
-inline Error MakeError(std::string message) { return Error{std::move(message)}; }
+inline Error MakeError(std::string message) {
+    return Error{std::move(message)};
+}
 
 } // namespace platform

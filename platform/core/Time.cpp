@@ -11,13 +11,27 @@ const TimeState& State() {
 }
 } // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::GameTime() { return static_cast<float>(State().time); }
-double Time::GameTimePrecise() { return State().time; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(State().unscaledTime); }
-float Time::TimeScale() { return State().timeScale; }
-std::uint64_t Time::FrameCount() { return State().frameCount; }
+float Time::DeltaTime() {
+    return State().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::GameTime() {
+    return static_cast<float>(State().time);
+}
+double Time::GameTimePrecise() {
+    return State().time;
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+std::uint64_t Time::FrameCount() {
+    return State().frameCount;
+}
 
 void Time::SetTimeScale(float scale) {
     if (World* w = World::Current()) w->GetTime().timeScale = scale < 0 ? 0 : scale;

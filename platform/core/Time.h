@@ -6,19 +6,19 @@
 namespace platform {
 
 struct TimeState {
-    double time = 0;               // scaled seconds since the world started
-    double unscaledTime = 0;       // real seconds since start (sum of the raw frame deltas)
-    float deltaTime = 0;           // scaled delta of the current frame
+    double time = 0;         // scaled seconds since the world started
+    double unscaledTime = 0; // real seconds since start (sum of the raw frame deltas)
+    float deltaTime = 0;     // scaled delta of the current frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
-    std::uint64_t frameCount = 0;  // frames stepped so far; the current frame's number
+    std::uint64_t frameCount = 0; // frames stepped so far; the current frame's number
 };
 
 class Time {
 public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
-    static float GameTime();            // scaled seconds since start
+    static float GameTime(); // scaled seconds since start
     static double GameTimePrecise();
     static float RealtimeSinceStartup(); // unscaled seconds since start
     static float TimeScale();

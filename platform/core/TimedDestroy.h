@@ -7,7 +7,10 @@ namespace platform {
 
 class TimedDestroy : public Component {
 public:
-    TimedDestroy() { usesUpdate = false; usesLateUpdate = false; }
+    TimedDestroy() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     float seconds = 1.0f;
 
     RTTR_ENABLE(Component)

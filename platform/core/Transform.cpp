@@ -13,9 +13,13 @@ Transform* Transform::GetParent() const {
     return p != nullptr ? p->GetTransform() : nullptr;
 }
 
-std::size_t Transform::ChildCount() const { return GetGameObject()->ChildCount(); }
+std::size_t Transform::ChildCount() const {
+    return GetGameObject()->ChildCount();
+}
 
-Transform* Transform::GetChild(std::size_t index) const { return GetGameObject()->GetChild(index)->GetTransform(); }
+Transform* Transform::GetChild(std::size_t index) const {
+    return GetGameObject()->GetChild(index)->GetTransform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
     GameObject* found = GetGameObject()->FindChild(path);
@@ -29,7 +33,9 @@ glm::mat4 Transform::LocalToWorld() const {
     return p != nullptr ? p->LocalToWorld() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
 // World values compose position, rotation and scale down the parents directly (no matrices):
 // these run several times per enemy per frame.
@@ -50,7 +56,8 @@ glm::quat Transform::GetRotation() const {
 
 void Transform::SetRotation(glm::quat worldRotation) {
     const Transform* p = GetParent();
-    localRotation = p != nullptr ? glm::normalize(glm::inverse(p->GetRotation()) * worldRotation) : worldRotation;
+    localRotation =
+        p != nullptr ? glm::normalize(glm::inverse(p->GetRotation()) * worldRotation) : worldRotation;
 }
 
 glm::vec3 Transform::GetLossyScale() const {
@@ -58,14 +65,28 @@ glm::vec3 Transform::GetLossyScale() const {
     return p != nullptr ? p->GetLossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::GetEulerAngles() const { return math::QuatToEuler(GetRotation()); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(math::EulerToQuat(degrees)); }
-glm::vec3 Transform::GetLocalEulerAngles() const { return math::QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation = math::EulerToQuat(degrees); }
+glm::vec3 Transform::GetEulerAngles() const {
+    return math::QuatToEuler(GetRotation());
+}
+void Transform::SetEulerAngles(glm::vec3 degrees) {
+    SetRotation(math::EulerToQuat(degrees));
+}
+glm::vec3 Transform::GetLocalEulerAngles() const {
+    return math::QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation = math::EulerToQuat(degrees);
+}
 
-glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return GetRotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return GetRotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return GetRotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     SetPosition(position);
@@ -89,10 +110,13 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     glm::vec3 inParent = p != nullptr ? p->InverseTransformPoint(world) : world;
     glm::vec3 unrotated = glm::inverse(localRotation) * (inParent - localPosition);
     // A zero scale axis cannot be inverted; that axis maps to 0.
-    return {localScale.x != 0 ? unrotated.x / localScale.x : 0.0f, localScale.y != 0 ? unrotated.y / localScale.y : 0.0f,
+    return {localScale.x != 0 ? unrotated.x / localScale.x : 0.0f,
+            localScale.y != 0 ? unrotated.y / localScale.y : 0.0f,
             localScale.z != 0 ? unrotated.z / localScale.z : 0.0f};
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return GetRotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return GetRotation() * local;
+}
 
 } // namespace platform

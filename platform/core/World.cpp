@@ -17,7 +17,8 @@ World::World() {
 
 World::~World() {
     // Tear the scene down with the usual callbacks, newest roots last.
-    while (!roots.empty()) DestroyTree(roots.front().get());
+    while (!roots.empty())
+        DestroyTree(roots.front().get());
     for (RoutineEntry& r : routines)
         if (r.handle) r.handle.destroy();
     current = nullptr;
@@ -84,11 +85,12 @@ void World::RunStarts() {
         startScratch.swap(pendingStarts);
         pendingStarts.clear();
         // Destroyed ones read as null and sort first.
-        std::sort(startScratch.begin(), startScratch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            const Component* x = a.Get();
-            const Component* y = b.Get();
-            return (x ? x->creationOrder : 0) < (y ? y->creationOrder : 0);
-        });
+        std::sort(startScratch.begin(), startScratch.end(),
+                  [](const Ref<Component>& a, const Ref<Component>& b) {
+                      const Component* x = a.Get();
+                      const Component* y = b.Get();
+                      return (x ? x->creationOrder : 0) < (y ? y->creationOrder : 0);
+                  });
         for (std::size_t i = 0; i < startScratch.size(); ++i) {
             Component* c = startScratch[i].Get();
             if (c == nullptr || c->destroyed) continue;
@@ -186,7 +188,9 @@ std::unique_ptr<GameObject> World::DetachRoot(GameObject* root) {
     return out;
 }
 
-void World::MarkSurvivor(GameObject* root) { root->surviveLoad = true; }
+void World::MarkSurvivor(GameObject* root) {
+    root->surviveLoad = true;
+}
 
 void World::RegisterTree(GameObject* object, World* owner) {
     ++tagVersion;
@@ -198,7 +202,8 @@ void World::RegisterTree(GameObject* object, World* owner) {
         c->creationOrder = nextCreationOrder++;
         ListComponent(c.get());
     }
-    for (auto& child : object->children) RegisterTree(child.get(), owner);
+    for (auto& child : object->children)
+        RegisterTree(child.get(), owner);
 }
 
 void World::AwakenTree(GameObject* object) {
@@ -212,11 +217,13 @@ void World::AwakenTree(GameObject* object) {
         if (!object->activeInHierarchy) return; // Awake deactivated its own object
         DeliverEnableState(c);
     }
-    for (std::size_t i = 0; i < object->children.size(); ++i) AwakenTree(object->children[i].get());
+    for (std::size_t i = 0; i < object->children.size(); ++i)
+        AwakenTree(object->children[i].get());
 }
 
 void World::DeliverEnableState(Component* c) {
-    bool want = c->enabled && c->awakened && !c->destroyed && c->gameObject->activeInHierarchy && c->wantsFrameCalls;
+    bool want =
+        c->enabled && c->awakened && !c->destroyed && c->gameObject->activeInHierarchy && c->wantsFrameCalls;
     if (want == c->enabledState) return;
     c->enabledState = want;
     if (want) {
@@ -241,7 +248,9 @@ void World::OnComponentAdded(Component* c) {
     }
 }
 
-void World::SetComponentEnabled(Component* c, bool) { DeliverEnableState(c); }
+void World::SetComponentEnabled(Component* c, bool) {
+    DeliverEnableState(c);
+}
 
 void World::OnActiveChanged(GameObject* object) {
     ++tagVersion;
@@ -267,9 +276,10 @@ void World::OnTagChanged(GameObject* object, const std::string& oldTag) {
     auto& oldList = tagIndex[oldTag];
     std::erase(oldList, object);
     auto& list = tagIndex[object->tag];
-    auto at = std::lower_bound(list.begin(), list.end(), object, [](const GameObject* a, const GameObject* b) {
-        return a->creationOrder < b->creationOrder;
-    });
+    auto at =
+        std::lower_bound(list.begin(), list.end(), object, [](const GameObject* a, const GameObject* b) {
+            return a->creationOrder < b->creationOrder;
+        });
     list.insert(at, object);
 }
 
@@ -333,18 +343,22 @@ void World::DestroyTree(GameObject* object) {
     if (object->tearingDown) return;
     object->tearingDown = true;
     // Callbacks first, parent before children, while the whole subtree is still intact.
-    for (std::size_t i = 0; i < object->components.size(); ++i) DestroyComponentNow(object->components[i].get());
-    for (std::size_t i = 0; i < object->children.size(); ++i) DestroyTree(object->children[i].get());
+    for (std::size_t i = 0; i < object->components.size(); ++i)
+        DestroyComponentNow(object->components[i].get());
+    for (std::size_t i = 0; i < object->children.size(); ++i)
+        DestroyTree(object->children[i].get());
     UnregisterObject(object);
     // Unlink and free, unless an ancestor's teardown frees it along with itself.
     if (object->parent != nullptr) {
         if (!object->parent->tearingDown) {
             auto& list = object->parent->children;
-            auto it = std::find_if(list.begin(), list.end(), [object](const auto& c) { return c.get() == object; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [object](const auto& c) { return c.get() == object; });
             if (it != list.end()) list.erase(it);
         }
     } else {
-        auto it = std::find_if(roots.begin(), roots.end(), [object](const auto& r) { return r.get() == object; });
+        auto it =
+            std::find_if(roots.begin(), roots.end(), [object](const auto& r) { return r.get() == object; });
         if (it != roots.end()) roots.erase(it);
     }
 }
@@ -448,14 +462,16 @@ void World::SetApplicationPaused(bool value) {
     paused = value;
     const std::size_t n = frameList.Size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = frameList[i]; c != nullptr && c->awakened && !c->destroyed) c->OnApplicationPause(value);
+        if (Component* c = frameList[i]; c != nullptr && c->awakened && !c->destroyed)
+            c->OnApplicationPause(value);
 }
 
 void World::SetApplicationFocus(bool value) {
     focused = value;
     const std::size_t n = frameList.Size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = frameList[i]; c != nullptr && c->awakened && !c->destroyed) c->OnApplicationFocus(value);
+        if (Component* c = frameList[i]; c != nullptr && c->awakened && !c->destroyed)
+            c->OnApplicationFocus(value);
 }
 
 // ------------------------------------------------------------------ scenes
@@ -494,9 +510,11 @@ Status World::LoadSceneNow(const std::string& name) {
     std::vector<GameObject*> old;
     for (auto& r : roots)
         if (!r->surviveLoad) old.push_back(r.get());
-    for (GameObject* o : old) DestroyTree(o);
+    for (GameObject* o : old)
+        DestroyTree(o);
     activeScene = name;
-    for (auto& root : built.Value()) Adopt(std::move(root));
+    for (auto& root : built.Value())
+        Adopt(std::move(root));
     return {};
 }
 
@@ -588,11 +606,21 @@ void World::RunRoutines() {
         bool due = false;
         switch (p.wait) {
         case RoutineWait::NONE:
-        case RoutineWait::NEXT_FRAME: due = frame > p.suspendedFrame; break;
-        case RoutineWait::GAME_TIME: due = frame > p.suspendedFrame && time.time >= p.resumeAt; break;
-        case RoutineWait::REAL_TIME: due = frame > p.suspendedFrame && time.unscaledTime >= p.resumeAt; break;
-        case RoutineWait::UNTIL: due = frame > p.suspendedFrame && (!p.until || p.until()); break;
-        case RoutineWait::CHILD: due = !IsRoutineRunning(p.childId); break;
+        case RoutineWait::NEXT_FRAME:
+            due = frame > p.suspendedFrame;
+            break;
+        case RoutineWait::GAME_TIME:
+            due = frame > p.suspendedFrame && time.time >= p.resumeAt;
+            break;
+        case RoutineWait::REAL_TIME:
+            due = frame > p.suspendedFrame && time.unscaledTime >= p.resumeAt;
+            break;
+        case RoutineWait::UNTIL:
+            due = frame > p.suspendedFrame && (!p.until || p.until());
+            break;
+        case RoutineWait::CHILD:
+            due = !IsRoutineRunning(p.childId);
+            break;
         }
         if (due && !routines[i].finished) Resume(i);
     }
@@ -609,8 +637,8 @@ void World::CompactRoutines() {
 InvokeHandle World::AddInvoke(Component* owner, std::function<void()> call, std::string name, float delay,
                               float rate) {
     InvokeHandle id = nextInvokeId++;
-    invokes.push_back(InvokeEntry{id, owner, std::move(call), std::move(name), time.time + std::max(0.0f, delay),
-                                  rate, false});
+    invokes.push_back(InvokeEntry{id, owner, std::move(call), std::move(name),
+                                  time.time + std::max(0.0f, delay), rate, false});
     ++owner->invokeCount;
     return id;
 }

@@ -47,11 +47,11 @@ public:
     // Takes a detached tree into the scene as a root (or under parent) and runs Awake/OnEnable
     // for every component in creation order.
     GameObject* Adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
-    void Destroy(Object* target);            // at the end of the frame
-    void DestroyImmediate(Object* target);   // at once
+    void Destroy(Object* target);          // at the end of the frame
+    void DestroyImmediate(Object* target); // at once
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
     GameObject* FindByInstanceId(std::int64_t id) const;
-    GameObject* Find(std::string_view nameOrPath) const;  // active objects; "/A/B" from a root
+    GameObject* Find(std::string_view nameOrPath) const; // active objects; "/A/B" from a root
     std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool includeInactive = false) const;
     GameObject* FindFirstWithTag(std::string_view tag) const;
     // The tag index itself, in creation order, inactive objects included: for per-frame searches
@@ -81,11 +81,12 @@ public:
     // scene names. A load requested during a frame happens at the end of it: every object not
     // marked to survive is destroyed, then the new scene is built. A scene that fails to build
     // is reported and the current one stays.
-    using SceneBuilder = std::function<Result<std::vector<std::unique_ptr<GameObject>>>(const std::string& name)>;
+    using SceneBuilder =
+        std::function<Result<std::vector<std::unique_ptr<GameObject>>>(const std::string& name)>;
     void SetSceneBuilder(SceneBuilder builder, std::vector<std::string> sceneNames);
-    Status LoadScene(const std::string& name);        // deferred when called during a frame
+    Status LoadScene(const std::string& name); // deferred when called during a frame
     Status LoadScene(std::size_t index);
-    Status LoadSceneNow(const std::string& name);     // at once (start-up, tests)
+    Status LoadSceneNow(const std::string& name); // at once (start-up, tests)
     const std::string& ActiveSceneName() const { return activeScene; }
     const std::vector<std::string>& SceneNames() const { return sceneNames; }
 
@@ -104,7 +105,8 @@ public:
     void StopAllRoutines(Component* owner);
     bool IsRoutineRunning(std::uint64_t id) const;
 
-    InvokeHandle AddInvoke(Component* owner, std::function<void()> call, std::string name, float delay, float rate);
+    InvokeHandle AddInvoke(Component* owner, std::function<void()> call, std::string name, float delay,
+                           float rate);
     void CancelInvokes(Component* owner, const std::string* name);
     void CancelInvoke(InvokeHandle handle);
     bool IsInvoking(const Component* owner, const std::string* name) const;
@@ -186,7 +188,7 @@ private:
     };
     void ListComponent(Component* c);
 
-    ComponentList frameList{&Component::frameIndex};   // every component that gets callbacks
+    ComponentList frameList{&Component::frameIndex}; // every component that gets callbacks
     ComponentList updateList{&Component::updateIndex};
     ComponentList lateList{&Component::lateIndex};
     std::vector<Ref<Component>> pendingStarts;

@@ -65,7 +65,8 @@ bool IsRaycastTarget(const GameObject* object, glm::vec2 point) {
     bool target = false;
     for (const auto& c : object->Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()); image != nullptr && image->raycastTarget) target = true;
+        if (auto* image = dynamic_cast<const Image*>(c.get()); image != nullptr && image->raycastTarget)
+            target = true;
         if (dynamic_cast<const Text*>(c.get()) != nullptr) target = true;
         if (target) break;
     }
@@ -78,21 +79,25 @@ EventSystem::~EventSystem() {
     if (Input::PointerRouter() == this) Input::SetPointerRouter(nullptr);
 }
 
-EventSystem* EventSystem::Current() { return dynamic_cast<EventSystem*>(Input::PointerRouter()); }
+EventSystem* EventSystem::Current() {
+    return dynamic_cast<EventSystem*>(Input::PointerRouter());
+}
 
 void EventSystem::OnEnable() {
     if (World* world = World::Current()) Input::Install(*world);
     // Made now rather than by the first collider, which may appear in the middle of a frame phase.
     (void)PhysicsScene::Get();
     if (EventSystem* other = Current(); other != nullptr && other != this)
-        Log::Warning("more than one EventSystem is enabled; {0} takes the pointer from {1}", GetGameObject()->Path(),
-                     other->GetGameObject()->Path());
-    for (PointerEventData& data : pointers) data = PointerEventData{};
+        Log::Warning("more than one EventSystem is enabled; {0} takes the pointer from {1}",
+                     GetGameObject()->Path(), other->GetGameObject()->Path());
+    for (PointerEventData& data : pointers)
+        data = PointerEventData{};
     Input::SetPointerRouter(this);
 }
 
 void EventSystem::OnDisable() {
-    for (PointerEventData& data : pointers) data = PointerEventData{};
+    for (PointerEventData& data : pointers)
+        data = PointerEventData{};
     if (Input::PointerRouter() != this) return;
     // Hand the pointer back to another enabled event system, if the scene has one.
     EventSystem* next = nullptr;
@@ -148,7 +153,8 @@ GameObject* EventSystem::RaycastUi(glm::vec2 point) {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
     canvases.clear();
-    for (const auto& root : world->Roots()) CollectCanvases(root.get());
+    for (const auto& root : world->Roots())
+        CollectCanvases(root.get());
     // Topmost first: higher sorting order, then the later one.
     std::sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.sequence > b.sequence;
@@ -218,7 +224,8 @@ void EventSystem::OnPointerDown(glm::vec2 position, int pointerId) {
 
     if (GameObject* press = HandlerObject<IPointerDownHandler>(hitObject.Get())) {
         data.pressRef = press;
-        Execute<IPointerDownHandler>(self, data.pressRef, data, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        Execute<IPointerDownHandler>(self, data.pressRef, data,
+                                     [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
         if (!self) return;
     } else {
         data.pressRef = HandlerObject<IPointerClickHandler>(hitObject.Get());
@@ -240,7 +247,8 @@ void EventSystem::OnPointerMove(glm::vec2 position, int pointerId) {
     if (!data.dragging && data.dragRef && glm::distance(position, data.pressPosition) > dragThreshold) {
         data.dragging = true;
         data.eligibleForClick = false;
-        Execute<IBeginDragHandler>(self, data.dragRef, data, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        Execute<IBeginDragHandler>(self, data.dragRef, data,
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         if (!self) return;
     }
     if (data.dragging)
@@ -262,7 +270,8 @@ void EventSystem::OnPointerUp(glm::vec2 position, int pointerId) {
     if (!self) return;
     GameObject* releasedOver = HandlerObject<IPointerClickHandler>(data.currentRef.Get());
     if (data.eligibleForClick && releasedOver != nullptr && data.pressRef.Get() == releasedOver) {
-        Execute<IPointerClickHandler>(self, data.pressRef, data, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(self, data.pressRef, data,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
         if (!self) return;
     }
     if (data.dragging) {

@@ -32,7 +32,10 @@ class Canvas;
 
 class EventSystem : public Component, public IPointerRouter {
 public:
-    EventSystem() { usesUpdate = false; usesLateUpdate = false; }
+    EventSystem() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     ~EventSystem() override;
 
     float dragThreshold = 10; // canvas units
@@ -72,8 +75,8 @@ private:
                         Call&& call);
 
     mutable std::array<PointerEventData, Input::MAX_POINTERS> pointers{}; // mutable: reads refresh them
-    std::vector<CanvasEntry> canvases; // scratch, kept for its capacity
-    std::vector<RaycastHit> hits;      // scratch
+    std::vector<CanvasEntry> canvases;                                    // scratch, kept for its capacity
+    std::vector<RaycastHit> hits;                                         // scratch
 };
 
 } // namespace platform

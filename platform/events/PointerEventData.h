@@ -26,8 +26,8 @@ struct RaycastResult {
 class PointerEventData {
 public:
     int pointerId = 0;
-    glm::vec2 position{0};      // screen point, canvas units, origin bottom left
-    glm::vec2 delta{0};         // movement since the previous event of this pointer
+    glm::vec2 position{0}; // screen point, canvas units, origin bottom left
+    glm::vec2 delta{0};    // movement since the previous event of this pointer
     glm::vec2 pressPosition{0};
     GameObject* pointerPress = nullptr; // the object that took the press (its down or click handler)
     GameObject* pointerDrag = nullptr;  // the object that takes the drag

@@ -56,7 +56,9 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
 
 float Angle(const glm::quat& a, const glm::quat& b) {
     float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
@@ -69,12 +71,24 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-glm::vec2 Lerp(const glm::vec2& a, const glm::vec2& b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float value) {
+    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
+}
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+glm::vec2 Lerp(const glm::vec2& a, const glm::vec2& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;

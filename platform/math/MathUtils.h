@@ -21,7 +21,7 @@ glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
 float Angle(const glm::quat& a, const glm::quat& b); // degrees
 
-float Lerp(float a, float b, float t);          // t clamped
+float Lerp(float a, float b, float t); // t clamped
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value); // clamped to 0..1; 0 when a == b
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);

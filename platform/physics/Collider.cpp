@@ -26,7 +26,9 @@ bool Collider::OverlapsSphere(const glm::vec3& worldCenter, float radius) const 
     return radius >= 0.0f && GetWorldShape().TouchesSphere(worldCenter, radius);
 }
 
-bool Collider::Overlaps(const Collider& other) const { return GetWorldShape().Overlaps(other.GetWorldShape()); }
+bool Collider::Overlaps(const Collider& other) const {
+    return GetWorldShape().Overlaps(other.GetWorldShape());
+}
 
 Collider::Placement Collider::PlaceInWorld(const glm::vec3& localPoint) const {
     Placement p{localPoint, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::vec3(1.0f)};

@@ -21,7 +21,10 @@ struct RaycastHit;
 
 class Collider : public Component {
 public:
-    Collider() { usesUpdate = false; usesLateUpdate = false; }
+    Collider() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
 
     bool isTrigger = false;
     glm::vec3 center{0.0f};

@@ -77,11 +77,13 @@ ColliderShape ColliderShape::Sphere(const glm::vec3& center, float radius) {
     return s;
 }
 
-ColliderShape ColliderShape::Box(const glm::vec3& center, const glm::vec3 axes[3], const glm::vec3& halfExtents) {
+ColliderShape ColliderShape::Box(const glm::vec3& center, const glm::vec3 axes[3],
+                                 const glm::vec3& halfExtents) {
     ColliderShape s;
     s.kind = Kind::BOX;
     s.center = center;
-    for (int i = 0; i < 3; ++i) s.axes[i] = axes[i];
+    for (int i = 0; i < 3; ++i)
+        s.axes[i] = axes[i];
     s.halfExtents = glm::abs(halfExtents);
     return s;
 }
@@ -151,7 +153,8 @@ bool ColliderShape::TouchesSphere(const glm::vec3& sphereCenter, float sphereRad
         return glm::dot(d, d) <= reach * reach;
     }
     bool inside = false;
-    return SquaredDistanceToBox(*this, ToBoxSpace(*this, sphereCenter), inside) <= sphereRadius * sphereRadius;
+    return SquaredDistanceToBox(*this, ToBoxSpace(*this, sphereCenter), inside) <=
+           sphereRadius * sphereRadius;
 }
 
 bool ColliderShape::Overlaps(const ColliderShape& other) const {

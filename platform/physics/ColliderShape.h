@@ -14,9 +14,9 @@ struct ColliderShape {
 
     Kind kind = Kind::SPHERE;
     glm::vec3 center{0.0f};
-    float radius = 0.0f;                                  // spheres
+    float radius = 0.0f;                                   // spheres
     glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; // boxes: unit axes in world space
-    glm::vec3 halfExtents{0.0f};                          // boxes: half size along each axis
+    glm::vec3 halfExtents{0.0f};                           // boxes: half size along each axis
 
     static ColliderShape Sphere(const glm::vec3& center, float radius);
     static ColliderShape Box(const glm::vec3& center, const glm::vec3 axes[3], const glm::vec3& halfExtents);

@@ -5,9 +5,12 @@
 
 namespace platform {
 
-GameObject* RaycastHit::GameObjectHit() const { return collider != nullptr ? collider->GetGameObject() : nullptr; }
+GameObject* RaycastHit::GameObjectHit() const {
+    return collider != nullptr ? collider->GetGameObject() : nullptr;
+}
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, unsigned layerMask, bool queryTriggers) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, unsigned layerMask,
+                      bool queryTriggers) {
     PhysicsScene* scene = PhysicsScene::Existing();
     return scene != nullptr && scene->Raycast(ray, hit, maxDistance, layerMask, queryTriggers);
 }

@@ -89,18 +89,23 @@ void PhysicsScene::Unregister(Collider* collider) {
 void PhysicsScene::Compact() {
     if (holes) std::erase(colliders, nullptr);
     if (unsorted)
-        std::sort(colliders.begin(), colliders.end(),
-                  [](const Collider* a, const Collider* b) { return a->GetInstanceId() < b->GetInstanceId(); });
+        std::sort(colliders.begin(), colliders.end(), [](const Collider* a, const Collider* b) {
+            return a->GetInstanceId() < b->GetInstanceId();
+        });
     if (holes || unsorted)
-        for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->registryIndex = i;
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            colliders[i]->registryIndex = i;
     holes = false;
     unsorted = false;
 }
 
-bool PhysicsScene::InFrame() const { return world->GetTime().frameCount != endedFrame; }
+bool PhysicsScene::InFrame() const {
+    return world->GetTime().frameCount != endedFrame;
+}
 
 void PhysicsScene::EnsureSnapshot() {
-    if (snapshotValid && InFrame() && builtFrame == world->GetTime().frameCount && builtVersion == version) return;
+    if (snapshotValid && InFrame() && builtFrame == world->GetTime().frameCount && builtVersion == version)
+        return;
     BuildSnapshot();
 }
 
@@ -157,8 +162,8 @@ bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, u
     return true;
 }
 
-int PhysicsScene::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, unsigned layerMask,
-                             bool queryTriggers) {
+int PhysicsScene::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance,
+                             unsigned layerMask, bool queryTriggers) {
     hits.clear();
     const float length = glm::length(ray.direction);
     if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) return 0;
@@ -197,7 +202,8 @@ int PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::vect
     });
     // Entries are in creation order; the grid visits them in cell order.
     std::sort(candidates.begin(), candidates.end());
-    for (std::uint32_t i : candidates) results.push_back(entries[i]);
+    for (std::uint32_t i : candidates)
+        results.push_back(entries[i]);
     return static_cast<int>(results.size());
 }
 
@@ -306,7 +312,8 @@ void PhysicsScene::EndContacts(Collider* leaving) {
         if (c.a.Get() == leaving && c.enteredB) calls.push_back(ExitCall{c.b, c.a});
         if (c.b.Get() == leaving && c.enteredA) calls.push_back(ExitCall{c.a, c.b});
     }
-    std::erase_if(contacts, [leaving](const Contact& c) { return c.a.Get() == leaving || c.b.Get() == leaving; });
+    std::erase_if(contacts,
+                  [leaving](const Contact& c) { return c.a.Get() == leaving || c.b.Get() == leaving; });
     // Exits of this phase not yet delivered go out now, while the leaving collider is alive.
     for (PendingCall& call : pending) {
         if (call.done) continue;
@@ -319,7 +326,8 @@ void PhysicsScene::EndContacts(Collider* leaving) {
         if (isB && call.contact.enteredA) calls.push_back(ExitCall{call.contact.a, call.contact.b});
     }
     ++exitDepth;
-    for (const ExitCall& call : calls) CallOnObject(call.receiver.Get(), call.other, false);
+    for (const ExitCall& call : calls)
+        CallOnObject(call.receiver.Get(), call.other, false);
     --exitDepth;
 }
 

@@ -41,7 +41,8 @@ public:
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, unsigned layerMask, bool queryTriggers);
     int RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, unsigned layerMask,
                    bool queryTriggers);
-    int OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results, unsigned layerMask);
+    int OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results,
+                      unsigned layerMask);
     void SyncTransforms() { snapshotValid = false; }
 
     // The trigger phase: finds the overlapping pairs and delivers enters and exits.
@@ -77,7 +78,7 @@ private:
     static bool InMask(const Collider* collider, unsigned layerMask);
 
     World* world;
-    std::uint64_t endedFrame;   // frame whose trigger phase has run; queries after it are between frames
+    std::uint64_t endedFrame; // frame whose trigger phase has run; queries after it are between frames
 
     std::vector<Collider*> colliders; // creation order; null where one left since the last compaction
     std::size_t liveCount = 0;

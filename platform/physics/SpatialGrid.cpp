@@ -11,7 +11,8 @@ constexpr float MAX_CELL_COORDINATE = 1e9f;
 constexpr float MIN_CELL_SIZE = 1e-3f;
 
 bool Finite(const Bounds& b) {
-    return std::isfinite(b.min.x) && std::isfinite(b.min.z) && std::isfinite(b.max.x) && std::isfinite(b.max.z);
+    return std::isfinite(b.min.x) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
+           std::isfinite(b.max.z);
 }
 // Floor without the library call: this runs for every collider of every rebuild.
 bool CellOf(float v, std::int64_t& cell) {
@@ -35,7 +36,8 @@ bool SpatialGrid::RangeOf(const Bounds& box, CellRange& range) const {
 }
 
 std::uint32_t SpatialGrid::Bucket(std::int64_t x, std::int64_t z) const {
-    const auto h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(z) * 0xC2B2AE3D27D4EB4Full;
+    const auto h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^
+                   static_cast<std::uint64_t>(z) * 0xC2B2AE3D27D4EB4Full;
     return static_cast<std::uint32_t>(h >> 32) & bucketMask;
 }
 
@@ -66,7 +68,8 @@ void SpatialGrid::Build(const std::vector<Bounds>& bounds) {
         insertions += static_cast<std::size_t>((r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1));
     }
     std::size_t buckets = 16;
-    while (buckets < insertions) buckets *= 2;
+    while (buckets < insertions)
+        buckets *= 2;
     bucketMask = static_cast<std::uint32_t>(buckets - 1);
     bucketStart.assign(buckets + 1, 0);
 
@@ -75,10 +78,13 @@ void SpatialGrid::Build(const std::vector<Bounds>& bounds) {
     auto eachCell = [&](std::size_t i, auto&& use) {
         const CellRange& r = ranges[i];
         for (std::int64_t x = r.x0; x <= r.x1; ++x)
-            for (std::int64_t z = r.z0; z <= r.z1; ++z) use(Bucket(x, z));
+            for (std::int64_t z = r.z0; z <= r.z1; ++z)
+                use(Bucket(x, z));
     };
-    for (std::size_t i = 0; i < count; ++i) eachCell(i, [&](std::uint32_t b) { ++bucketStart[b]; });
-    for (std::size_t b = 1; b < buckets; ++b) bucketStart[b] += bucketStart[b - 1];
+    for (std::size_t i = 0; i < count; ++i)
+        eachCell(i, [&](std::uint32_t b) { ++bucketStart[b]; });
+    for (std::size_t b = 1; b < buckets; ++b)
+        bucketStart[b] += bucketStart[b - 1];
     bucketStart[buckets] = static_cast<std::uint32_t>(insertions);
     items.resize(insertions);
     for (std::size_t i = 0; i < count; ++i)

@@ -40,7 +40,7 @@ private:
     std::vector<std::uint32_t> bucketStart; // bucket b holds items[bucketStart[b] .. bucketStart[b+1])
     std::vector<std::uint32_t> items;
     std::vector<std::uint32_t> large;
-    std::vector<CellRange> ranges; // per box, from the last build
+    std::vector<CellRange> ranges;     // per box, from the last build
     std::vector<std::uint32_t> stamps; // per box: the query that last visited it
     std::uint32_t stamp = 0;
 };
@@ -50,11 +50,13 @@ template <typename Visit> void SpatialGrid::Query(const Bounds& box, Visit&& vis
     const bool ranged = RangeOf(box, r);
     if (!ranged || (r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1) > MAX_QUERY_CELLS ||
         static_cast<std::size_t>((r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1)) > count) {
-        for (std::size_t i = 0; i < count; ++i) visit(static_cast<std::uint32_t>(i));
+        for (std::size_t i = 0; i < count; ++i)
+            visit(static_cast<std::uint32_t>(i));
         return;
     }
     if (!NextStamp()) std::fill(stamps.begin(), stamps.end(), 0u);
-    for (std::uint32_t i : large) visit(i);
+    for (std::uint32_t i : large)
+        visit(i);
     for (std::int64_t x = r.x0; x <= r.x1; ++x)
         for (std::int64_t z = r.z0; z <= r.z1; ++z) {
             const std::uint32_t b = Bucket(x, z);

@@ -60,7 +60,9 @@ Error Fail(const Path& at, std::string_view message) {
     return MakeError(std::move(text));
 }
 
-template <typename T> Error ErrorOf(const Result<T>& result) { return MakeError(result.ErrorText()); }
+template <typename T> Error ErrorOf(const Result<T>& result) {
+    return MakeError(result.ErrorText());
+}
 
 // The JSON as the author wrote it, short enough to sit in one error line.
 std::string ValueText(const json& value) {
@@ -72,14 +74,17 @@ std::string ValueText(const json& value) {
     }
     if (text.size() > MAX_LENGTH) {
         std::size_t cut = MAX_LENGTH - 3;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // whole UTF-8 characters
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut; // whole UTF-8 characters
         text.resize(cut);
         text += "...";
     }
     return text;
 }
 
-std::string Got(const json& value) { return ", got " + ValueText(value); }
+std::string Got(const json& value) {
+    return ", got " + ValueText(value);
+}
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) about "\"" + std::string at -O2.
 std::string Quoted(std::string_view text) {
@@ -138,8 +143,9 @@ template <typename T> std::string IntegerName() {
 
 template <typename T> Result<T> ReadInteger(const json& value, const Path& at) {
     // std::in_range refuses plain char; it has the range of one of the other two.
-    using Checked = std::conditional_t<std::is_same_v<T, char>,
-                                       std::conditional_t<std::is_signed_v<char>, signed char, unsigned char>, T>;
+    using Checked =
+        std::conditional_t<std::is_same_v<T, char>,
+                           std::conditional_t<std::is_signed_v<char>, signed char, unsigned char>, T>;
     if (value.is_number_unsigned()) {
         if (const auto u = value.get<std::uint64_t>(); std::in_range<Checked>(u)) return static_cast<T>(u);
     } else if (value.is_number_integer()) {
@@ -149,7 +155,8 @@ template <typename T> Result<T> ReadInteger(const json& value, const Path& at) {
         if (d != std::trunc(d)) return Fail(at, "expected an integer" + Got(value));
         // max + 1 is a power of two, so unlike max itself it is exact as a double.
         constexpr double LOW = static_cast<double>(std::numeric_limits<Checked>::min());
-        constexpr double HIGH_EXCLUSIVE = static_cast<double>(std::numeric_limits<Checked>::max() / 2 + 1) * 2.0;
+        constexpr double HIGH_EXCLUSIVE =
+            static_cast<double>(std::numeric_limits<Checked>::max() / 2 + 1) * 2.0;
         if (d >= LOW && d < HIGH_EXCLUSIVE) return static_cast<T>(d);
     } else {
         return Fail(at, "expected an integer" + Got(value));
@@ -236,8 +243,8 @@ template <glm::length_t N, typename T> Result<rttr::variant> ReadVector(const js
         for (auto it = value.begin(); it != value.end(); ++it) {
             const int index = ComponentIndex(it.key(), N);
             if (index < 0) {
-                return Fail(at, "unknown component " + Quoted(it.key()) + " of " + typeName + " (components: " +
-                                    ComponentList(N, false) + ")");
+                return Fail(at, "unknown component " + Quoted(it.key()) + " of " + typeName +
+                                    " (components: " + ComponentList(N, false) + ")");
             }
             Result<T> component = ReadComponent<T>(it.value(), at.Field(it.key()));
             if (!component) return ErrorOf(component);
@@ -270,8 +277,9 @@ glm::quat EulerDegreesToQuaternion(float x, float y, float z) {
 
 Result<rttr::variant> ReadQuaternion(const json& value, const Path& at) {
     if (!value.is_object()) {
-        return Fail(at, R"(expected a quaternion {"x", "y", "z", "w"} or Euler angles in degrees {"x", "y", "z"})" +
-                            Got(value));
+        return Fail(
+            at, R"(expected a quaternion {"x", "y", "z", "w"} or Euler angles in degrees {"x", "y", "z"})" +
+                    Got(value));
     }
     float c[4] = {0, 0, 0, 0};
     bool hasW = false;
@@ -279,7 +287,8 @@ Result<rttr::variant> ReadQuaternion(const json& value, const Path& at) {
         const int index = ComponentIndex(it.key(), 4);
         if (index < 0) {
             return Fail(at, "unknown component " + Quoted(it.key()) + " of " +
-                                JsonValue::TypeName(rttr::type::get<glm::quat>()) + " (components: x, y, z, w)");
+                                JsonValue::TypeName(rttr::type::get<glm::quat>()) +
+                                " (components: x, y, z, w)");
         }
         Result<float> component = ReadFloat<float>(it.value(), at.Field(it.key()));
         if (!component) return ErrorOf(component);
@@ -337,7 +346,8 @@ Result<rttr::variant> ReadColor(const json& value, const Path& at) {
         for (int i = 0; i < 4; ++i) {
             if (it.key() == CHANNEL_NAMES[i]) index = i;
         }
-        if (index < 0) return Fail(at, "unknown component " + Quoted(it.key()) + " of Color (components: r, g, b, a)");
+        if (index < 0)
+            return Fail(at, "unknown component " + Quoted(it.key()) + " of Color (components: r, g, b, a)");
         Result<float> channel = ReadFloat<float>(it.value(), at.Field(it.key()));
         if (!channel) return ErrorOf(channel);
         channels[index] = channel.Value();
@@ -484,18 +494,18 @@ Result<rttr::variant> ReadEnum(const json& value, const rttr::type& type, const 
         const auto& name = value.get_ref<const std::string&>();
         rttr::variant member = enumeration.name_to_value(rttr::string_view(name.data(), name.size()));
         if (member.is_valid()) return member;
-        return Fail(at, "unknown member " + ValueText(value) + " of enumeration " + typeName + " (members: " +
-                            MemberList(enumeration, false) + ")");
+        return Fail(at, "unknown member " + ValueText(value) + " of enumeration " + typeName +
+                            " (members: " + MemberList(enumeration, false) + ")");
     }
     if (value.is_number_integer()) {
         for (const rttr::variant& member : enumeration.get_values()) {
             if (MemberEquals(member, value)) return member;
         }
-        return Fail(at, ValueText(value) + " is not a value of enumeration " + typeName + " (members: " +
-                            MemberList(enumeration, true) + ")");
+        return Fail(at, ValueText(value) + " is not a value of enumeration " + typeName +
+                            " (members: " + MemberList(enumeration, true) + ")");
     }
-    return Fail(at, "expected a member of enumeration " + typeName + " (members: " + MemberList(enumeration, false) +
-                        ")" + Got(value));
+    return Fail(at, "expected a member of enumeration " + typeName +
+                        " (members: " + MemberList(enumeration, false) + ")" + Got(value));
 }
 
 Result<json> WriteEnum(const rttr::variant& value, const rttr::type& type, const Path& at) {
@@ -539,8 +549,8 @@ Status SetProperty(rttr::instance object, const rttr::type& type, std::string_vi
                    JsonReadContext* ctx, const Path& owner) {
     const rttr::property property = type.get_property(rttr::string_view(name.data(), name.size()));
     if (!property.is_valid()) {
-        return Fail(owner, "unknown field " + Quoted(name) + " of " + JsonValue::TypeName(type) + " (fields: " +
-                               FieldList(type) + ")");
+        return Fail(owner, "unknown field " + Quoted(name) + " of " + JsonValue::TypeName(type) +
+                               " (fields: " + FieldList(type) + ")");
     }
     const Path at = owner.Field(name);
     if (property.is_readonly()) return Fail(at, "the field is read-only");
@@ -595,8 +605,8 @@ Status ReadSequence(const json& value, rttr::variant& target, JsonReadContext* c
 }
 
 // The types whose values are made whole from JSON rather than changed in place; nullopt for others.
-std::optional<Result<rttr::variant>> ReadWhole(const json& value, const rttr::type& type, JsonReadContext* ctx,
-                                               const Path& at) {
+std::optional<Result<rttr::variant>> ReadWhole(const json& value, const rttr::type& type,
+                                               JsonReadContext* ctx, const Path& at) {
     if (auto converter = FindConverter(type)) return CallConverter(*converter, value, type, ctx, at);
     if (const Codec* codec = FindCodec(type)) return codec->read(value, at);
     if (type.is_enumeration()) return ReadEnum(value, type, at);
@@ -619,19 +629,22 @@ Status ReadIntoValue(const json& value, rttr::variant& target, JsonReadContext* 
     return NotReadable(type, at);
 }
 
-Result<rttr::variant> ReadNew(const json& value, const rttr::type& type, JsonReadContext* ctx, const Path& at) {
+Result<rttr::variant> ReadNew(const json& value, const rttr::type& type, JsonReadContext* ctx,
+                              const Path& at) {
     if (!type.is_valid()) return Fail(at, "cannot read JSON into an unknown type");
     if (auto whole = ReadWhole(value, type, ctx, at)) return std::move(*whole);
     const bool sequence = type.is_sequential_container();
     if (!sequence && !IsRecord(type)) return NotReadable(type, at);
     rttr::variant made = type.create();
     if (!made.is_valid()) {
-        return Fail(at, "cannot make a new " + JsonValue::TypeName(type) +
-                            ": it has no registered default constructor (read it into an existing value instead)");
+        return Fail(
+            at, "cannot make a new " + JsonValue::TypeName(type) +
+                    ": it has no registered default constructor (read it into an existing value instead)");
     }
     if (made.get_type() != type) {
-        return Fail(at, "cannot make a new " + JsonValue::TypeName(type) + " by value: its constructor makes " +
-                            JsonValue::TypeName(made.get_type()) + " (register it with policy::ctor::as_object)");
+        return Fail(at, "cannot make a new " + JsonValue::TypeName(type) +
+                            " by value: its constructor makes " + JsonValue::TypeName(made.get_type()) +
+                            " (register it with policy::ctor::as_object)");
     }
     Status read = sequence ? ReadSequence(value, made, ctx, at) : ReadRecord(value, made, ctx, at);
     if (!read) return MakeError(read.ErrorText());
@@ -693,7 +706,9 @@ Status JsonValue::ReadInto(const json& value, rttr::variant& target, JsonReadCon
     return ReadIntoValue(value, target, ctx, at);
 }
 
-Result<json> JsonValue::Write(const rttr::variant& value) { return WriteValue(value, Path{}); }
+Result<json> JsonValue::Write(const rttr::variant& value) {
+    return WriteValue(value, Path{});
+}
 
 Status JsonValue::SetField(rttr::instance object, const std::string& field, const json& value,
                            JsonReadContext* ctx, const std::string& fieldPathPrefix) {
@@ -703,14 +718,17 @@ Status JsonValue::SetField(rttr::instance object, const std::string& field, cons
 }
 
 Status JsonValue::SetFields(rttr::instance object, const json& fields, JsonReadContext* ctx,
-                            std::initializer_list<std::string_view> skip, const std::string& fieldPathPrefix) {
+                            std::initializer_list<std::string_view> skip,
+                            const std::string& fieldPathPrefix) {
     const Path owner{nullptr, fieldPathPrefix};
     if (!object.is_valid()) return Fail(owner, "there is no object to set fields on");
     const rttr::type type = object.get_derived_type();
-    if (!fields.is_object()) return Fail(owner, "expected an object of fields of " + TypeName(type) + Got(fields));
+    if (!fields.is_object())
+        return Fail(owner, "expected an object of fields of " + TypeName(type) + Got(fields));
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         bool skipped = false;
-        for (std::string_view key : skip) skipped = skipped || key == it.key();
+        for (std::string_view key : skip)
+            skipped = skipped || key == it.key();
         if (skipped) continue;
         if (Status set = SetProperty(object, type, it.key(), it.value(), ctx, owner); !set) return set;
     }
@@ -723,8 +741,8 @@ Result<json> JsonValue::GetField(rttr::instance object, const std::string& field
     const rttr::type type = object.get_derived_type();
     const rttr::property property = type.get_property(field);
     if (!property.is_valid()) {
-        return Fail(owner, "unknown field " + Quoted(field) + " of " + TypeName(type) + " (fields: " + FieldList(type) +
-                               ")");
+        return Fail(owner, "unknown field " + Quoted(field) + " of " + TypeName(type) +
+                               " (fields: " + FieldList(type) + ")");
     }
     return WriteValue(property.get_value(object), owner.Field(field));
 }

@@ -49,8 +49,9 @@ public:
 };
 
 // fieldPath is the path of the value being read, for error texts.
-using JsonToVariantFn = std::function<Result<rttr::variant>(
-    const nlohmann::json& value, const rttr::type& target, JsonReadContext* ctx, const std::string& fieldPath)>;
+using JsonToVariantFn =
+    std::function<Result<rttr::variant>(const nlohmann::json& value, const rttr::type& target,
+                                        JsonReadContext* ctx, const std::string& fieldPath)>;
 using VariantToJsonFn = std::function<nlohmann::json(const rttr::variant& value)>;
 
 class JsonValue {
@@ -62,8 +63,8 @@ public:
 
     // JSON -> a new value of `target`. Vectors and records start from target.create(), so a vector type
     // read on its own needs a registered constructor; ReadInto needs none.
-    static Result<rttr::variant> Read(const nlohmann::json& value, const rttr::type& target, JsonReadContext* ctx,
-                                      const std::string& fieldPath);
+    static Result<rttr::variant> Read(const nlohmann::json& value, const rttr::type& target,
+                                      JsonReadContext* ctx, const std::string& fieldPath);
 
     // JSON over an existing value, keeping its type: records keep the fields the JSON does not mention,
     // vectors take exactly the array's elements. On error `target` may be partly changed.

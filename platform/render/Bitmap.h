@@ -20,13 +20,18 @@ struct Bitmap {
     std::vector<Rgba8> pixels; // width * height, row by row from the top
 
     Bitmap() = default;
-    Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {}
+    Bitmap(int w, int h)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {}
 
     bool Empty() const { return width <= 0 || height <= 0; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    Rgba8& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    Rgba8& At(int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
     const Rgba8& At(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
     }
 
     static Rgba8 ToRgba8(const Color& c) {

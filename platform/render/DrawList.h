@@ -18,21 +18,22 @@ enum class DrawLayer { WORLD, WORLD_UI, SCREEN_UI, OVERLAY };
 struct DrawItem {
     DrawLayer layer = DrawLayer::WORLD;
     int sortingOrder = 0;
-    float depth = 0.0f;            // from the camera; far draws first within an order
-    std::uint32_t sequence = 0;    // submission order, the last tie-break
+    float depth = 0.0f;         // from the camera; far draws first within an order
+    std::uint32_t sequence = 0; // submission order, the last tie-break
     TextureHandle texture = 0;
     const std::string* sprite = nullptr; // the sprite name drawn, if any (tests)
     const GameObject* object = nullptr;  // who asked for it
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0; // indices relative to firstVertex
-    Rect bounds;                   // in canvas units, y up
+    Rect bounds;                        // in canvas units, y up
 };
 
 class DrawList {
 public:
     void Clear();
     // Starts an item; vertices and triangles added next belong to it.
-    DrawItem& Begin(DrawLayer layer, int sortingOrder, float depth, TextureHandle texture, const GameObject* object);
+    DrawItem& Begin(DrawLayer layer, int sortingOrder, float depth, TextureHandle texture,
+                    const GameObject* object);
     // A vertex of the open item, at a canvas point (the list keeps canvas bounds; the vertex
     // position is in pixels). Returns its index within the item.
     int AddVertex(const RenderVertex& pixelVertex, glm::vec2 canvasPoint);

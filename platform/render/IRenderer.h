@@ -17,7 +17,7 @@ namespace platform {
 using TextureHandle = std::uint32_t;
 
 struct RenderVertex {
-    glm::vec2 position{0.0f}; // output pixels, y down
+    glm::vec2 position{0.0f};     // output pixels, y down
     Color color = Color::White(); // multiplies the texture
     glm::vec2 uv{0.0f};
 };

@@ -14,7 +14,10 @@ namespace platform {
 
 class LineRenderer : public Component {
 public:
-    LineRenderer() { usesUpdate = false; usesLateUpdate = false; }
+    LineRenderer() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
 
     bool useWorldSpace = true;
     bool loop = false;
@@ -34,7 +37,8 @@ public:
         if (index >= 0 && index < GetPositionCount()) positions[static_cast<size_t>(index)] = position;
     }
     glm::vec3 GetPosition(int index) const {
-        return index >= 0 && index < GetPositionCount() ? positions[static_cast<size_t>(index)] : glm::vec3(0.0f);
+        return index >= 0 && index < GetPositionCount() ? positions[static_cast<size_t>(index)]
+                                                        : glm::vec3(0.0f);
     }
 
     RTTR_ENABLE(Component)

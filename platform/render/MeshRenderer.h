@@ -10,7 +10,10 @@ namespace platform {
 
 class MeshRenderer : public Component {
 public:
-    MeshRenderer() { usesUpdate = false; usesLateUpdate = false; }
+    MeshRenderer() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     std::string mesh = "quad"; // shape name the renderer knows
     Material* material = nullptr;
     bool visible = true;

@@ -23,9 +23,9 @@ Status PngFile::Save(const Bitmap& bitmap, const std::filesystem::path& file) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, error))
         return MakeError(Where(file) + ": the folder \"" + folder.string() + "\" does not exist");
     // SDL only reads the pixels here; the cast drops a const it never uses.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba8*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(bitmap.pixels.data()), bitmap.width,
+                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return MakeError(Where(file) + ": " + SDL_GetError());
     const int saved = IMG_SavePNG(surface, file.c_str());
     SDL_FreeSurface(surface);
@@ -42,7 +42,8 @@ Result<Bitmap> PngFile::Load(const std::filesystem::path& file) {
     Bitmap out(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        SDL_memcpy(&out.At(0, y), static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+        SDL_memcpy(&out.At(0, y),
+                   static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                    static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -67,7 +67,8 @@ RTTR_REGISTRATION {
 
     RegisterObjectReferences<SpriteRenderer>();
     registration::enumeration<SpriteRenderer::Orientation>("SpriteRenderer::Orientation")(
-        value("FLAT", SpriteRenderer::Orientation::FLAT), value("UPRIGHT", SpriteRenderer::Orientation::UPRIGHT));
+        value("FLAT", SpriteRenderer::Orientation::FLAT),
+        value("UPRIGHT", SpriteRenderer::Orientation::UPRIGHT));
     registration::class_<SpriteRenderer>("SpriteRenderer")
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("sprite", &SpriteRenderer::sprite)
@@ -79,8 +80,9 @@ RTTR_REGISTRATION {
         .property("flipX", &SpriteRenderer::flipX);
 
     registration::enumeration<SpriteShape>("SpriteShape")(
-        value("CIRCLE", SpriteShape::CIRCLE), value("ELLIPSE", SpriteShape::ELLIPSE), value("RECT", SpriteShape::RECT),
-        value("POLYGON", SpriteShape::POLYGON), value("LINE", SpriteShape::LINE));
+        value("CIRCLE", SpriteShape::CIRCLE), value("ELLIPSE", SpriteShape::ELLIPSE),
+        value("RECT", SpriteShape::RECT), value("POLYGON", SpriteShape::POLYGON),
+        value("LINE", SpriteShape::LINE));
     registration::class_<SpriteGradient>("SpriteGradient")
         .constructor<>()(policy::ctor::as_object)
         .property("from", &SpriteGradient::from)

@@ -52,7 +52,8 @@ void AddLines(std::vector<RichTextRun>& out, std::string_view text, const Color&
 
 } // namespace
 
-void RichText::Parse(std::string_view text, const Color& baseColor, bool rich, std::vector<RichTextRun>& out) {
+void RichText::Parse(std::string_view text, const Color& baseColor, bool rich,
+                     std::vector<RichTextRun>& out) {
     out.clear();
     if (!rich) {
         AddLines(out, text, baseColor);
@@ -87,7 +88,8 @@ void RichText::Parse(std::string_view text, const Color& baseColor, bool rich, s
             const std::string_view number = tag.substr(7);
             const auto parsed = std::from_chars(number.data(), number.data() + number.size(), index);
             const int count = static_cast<int>(std::size(SPRITE_ICONS));
-            if (parsed.ec == std::errc() && parsed.ptr == number.data() + number.size() && index >= 0 && index < count) {
+            if (parsed.ec == std::errc() && parsed.ptr == number.data() + number.size() && index >= 0 &&
+                index < count) {
                 RichTextRun icon;
                 icon.kind = RichTextRun::Kind::ICON;
                 icon.sprite = SPRITE_ICONS[index];

@@ -15,9 +15,9 @@ namespace platform {
 struct RichTextRun {
     enum class Kind { TEXT, ICON, LINE_BREAK };
     Kind kind = Kind::TEXT;
-    std::string text;    // TEXT
-    Color color;         // TEXT: the tag's colour, or the label's
-    std::string sprite;  // ICON: the sprite name
+    std::string text;   // TEXT
+    Color color;        // TEXT: the tag's colour, or the label's
+    std::string sprite; // ICON: the sprite name
 };
 
 class RichText {
@@ -26,7 +26,8 @@ public:
     static constexpr const char* SPRITE_ICONS[] = {"icon_gold", "icon_nails", "icon_gem"};
 
     // Runs in order into `out` (cleared first); rich false takes tags literally.
-    static void Parse(std::string_view text, const Color& baseColor, bool rich, std::vector<RichTextRun>& out);
+    static void Parse(std::string_view text, const Color& baseColor, bool rich,
+                      std::vector<RichTextRun>& out);
 };
 
 } // namespace platform

@@ -28,7 +28,7 @@ struct MeshShape {
     bool flat;
     glm::vec2 size;
     int sortingOrder;
-    int subdivisions; // large flat shapes are cut into cells so perspective bends their texture
+    int subdivisions;        // large flat shapes are cut into cells so perspective bends their texture
     const char* shapeSprite; // the outline the mesh has when its material names no sprite
 };
 
@@ -69,7 +69,8 @@ SceneRenderer::~SceneRenderer() {
         if (texture.handle != 0) renderer.DestroyTexture(texture.handle);
 }
 
-const SceneRenderer::SpriteTexture* SceneRenderer::TextureFor(const std::string& name, const GameObject* user) {
+const SceneRenderer::SpriteTexture* SceneRenderer::TextureFor(const std::string& name,
+                                                              const GameObject* user) {
     if (name.empty()) return nullptr;
     if (auto it = spriteTextures.find(name); it != spriteTextures.end())
         return it->second.handle != 0 ? &it->second : nullptr;
@@ -84,8 +85,8 @@ const SceneRenderer::SpriteTexture* SceneRenderer::TextureFor(const std::string&
         }
     } else {
         // Once per name: the object drawn in its place shows the plain colour.
-        Log::Warning("sprite \"{0}\" (used by {1}) is not defined in content/sprites; drawing a plain shape", name,
-                     user != nullptr ? user->Path() : std::string("?"));
+        Log::Warning("sprite \"{0}\" (used by {1}) is not defined in content/sprites; drawing a plain shape",
+                     name, user != nullptr ? user->Path() : std::string("?"));
     }
     auto inserted = spriteTextures.emplace(name, texture).first;
     return inserted->second.handle != 0 ? &inserted->second : nullptr;
@@ -102,7 +103,8 @@ void SceneRenderer::Build(World& world) {
     // Screen canvases in sorting order, scene order among equals (the list is in scene order).
     // Insertion sort: stable, allocation-free, and there are only a few canvases.
     for (std::size_t i = 1; i < screenCanvases.size(); ++i)
-        for (std::size_t j = i; j > 0 && screenCanvases[j].first->sortingOrder < screenCanvases[j - 1].first->sortingOrder; --j)
+        for (std::size_t j = i;
+             j > 0 && screenCanvases[j].first->sortingOrder < screenCanvases[j - 1].first->sortingOrder; --j)
             std::swap(screenCanvases[j], screenCanvases[j - 1]);
     for (const auto& [canvas, object] : screenCanvases) {
         UiSpace space;
@@ -147,8 +149,8 @@ void SceneRenderer::DrawSpriteRenderer(const SpriteRenderer& sprite) {
     const glm::vec3 scale = t->GetLossyScale();
     const bool flat = sprite.orientation == SpriteRenderer::Orientation::FLAT;
     const glm::vec2 size = sprite.size * glm::vec2(scale.x, flat ? scale.z : scale.y);
-    DrawFlatOrUpright(sprite.GetGameObject(), flat, t->GetPosition() + sprite.offset, size, sprite.sortingOrder,
-                      &sprite.sprite, sprite.color, sprite.flipX, flat ? 2 : 1);
+    DrawFlatOrUpright(sprite.GetGameObject(), flat, t->GetPosition() + sprite.offset, size,
+                      sprite.sortingOrder, &sprite.sprite, sprite.color, sprite.flipX, flat ? 2 : 1);
 }
 
 void SceneRenderer::DrawMesh(const MeshRenderer& mesh) {
@@ -159,13 +161,14 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh) {
     if (kind == std::size(MESH_SHAPES)) kind = 1; // an unknown mesh shows as a tile
     const MeshShape& shape = MESH_SHAPES[kind];
     const Material* material = mesh.material;
-    const std::string* sprite = material != nullptr && !material->sprite.empty() ? &material->sprite : &SHAPE_SPRITES[kind];
+    const std::string* sprite =
+        material != nullptr && !material->sprite.empty() ? &material->sprite : &SHAPE_SPRITES[kind];
     const Color color = material != nullptr ? material->color : Color::White();
     const Transform* t = mesh.GetTransform();
     const glm::vec3 scale = t->GetLossyScale();
     const glm::vec2 size = shape.size * glm::vec2(scale.x, shape.flat ? scale.z : scale.y);
-    DrawFlatOrUpright(mesh.GetGameObject(), shape.flat, t->GetPosition(), size, shape.sortingOrder, sprite, color,
-                      false, shape.subdivisions);
+    DrawFlatOrUpright(mesh.GetGameObject(), shape.flat, t->GetPosition(), size, shape.sortingOrder, sprite,
+                      color, false, shape.subdivisions);
 }
 
 void SceneRenderer::DrawFlatOrUpright(const GameObject* object, bool flat, glm::vec3 anchor, glm::vec2 size,
@@ -187,7 +190,8 @@ void SceneRenderer::DrawFlatOrUpright(const GameObject* object, bool flat, glm::
         along = cam->Up() * size.y;
         a = anchor - across * 0.5f;
     }
-    DrawItem& item = list.Begin(DrawLayer::WORLD, order, depth, texture != nullptr ? texture->handle : 0, object);
+    DrawItem& item =
+        list.Begin(DrawLayer::WORLD, order, depth, texture != nullptr ? texture->handle : 0, object);
     item.sprite = texture != nullptr ? sprite : nullptr;
     const float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;
     const int n = std::max(1, subdivisions);
@@ -223,15 +227,21 @@ void SceneRenderer::AddWorldPolygon(const WorldVertex* points, int count) {
         const glm::vec3 s = camera->WorldToScreenPoint(points[i].position);
         a[n++] = {{s.x * s.z, s.y * s.z, s.z}, points[i].uv, points[i].color};
     }
-    const glm::vec2 size = current != nullptr ? glm::max(current->ScreenSize(), glm::vec2(1.0f)) : glm::vec2(1.0f);
+    const glm::vec2 size =
+        current != nullptr ? glm::max(current->ScreenSize(), glm::vec2(1.0f)) : glm::vec2(1.0f);
     const float nearPlane = camera->nearClipPlane;
     auto plane = [&](int k, const glm::vec3& h) {
         switch (k) {
-        case 0: return h.z - nearPlane;
-        case 1: return h.x + GUARD * size.x * h.z;
-        case 2: return (1.0f + GUARD) * size.x * h.z - h.x;
-        case 3: return h.y + GUARD * size.y * h.z;
-        default: return (1.0f + GUARD) * size.y * h.z - h.y;
+        case 0:
+            return h.z - nearPlane;
+        case 1:
+            return h.x + GUARD * size.x * h.z;
+        case 2:
+            return (1.0f + GUARD) * size.x * h.z - h.x;
+        case 3:
+            return h.y + GUARD * size.y * h.z;
+        default:
+            return (1.0f + GUARD) * size.y * h.z - h.y;
         }
     };
     Clip* in = a;
@@ -245,7 +255,8 @@ void SceneRenderer::AddWorldPolygon(const WorldVertex* points, int count) {
             if (dp >= 0 && kept < MAX) out[kept++] = p;
             if ((dp >= 0) != (dq >= 0) && kept < MAX) {
                 const float t = dp / (dp - dq);
-                out[kept++] = {p.h + (q.h - p.h) * t, p.uv + (q.uv - p.uv) * t, Color::Lerp(p.color, q.color, t)};
+                out[kept++] = {p.h + (q.h - p.h) * t, p.uv + (q.uv - p.uv) * t,
+                               Color::Lerp(p.color, q.color, t)};
             }
         }
         n = kept;
@@ -286,8 +297,10 @@ void SceneRenderer::DrawLine(const LineRenderer& line) {
             const float len = glm::length(s);
             return len > 1e-6f ? s / len : glm::vec3(1, 0, 0);
         };
-        const glm::vec3 prevDir = hasPrev ? glm::normalize(p - point(i - 1) + glm::vec3(1e-9f)) : glm::vec3(0);
-        const glm::vec3 nextDir = hasNext ? glm::normalize(point(i + 1) - p + glm::vec3(1e-9f)) : glm::vec3(0);
+        const glm::vec3 prevDir =
+            hasPrev ? glm::normalize(p - point(i - 1) + glm::vec3(1e-9f)) : glm::vec3(0);
+        const glm::vec3 nextDir =
+            hasNext ? glm::normalize(point(i + 1) - p + glm::vec3(1e-9f)) : glm::vec3(0);
         const glm::vec3 segSide = across(hasNext ? nextDir : prevDir);
         const glm::vec3 s = across(prevDir + nextDir);
         return s / std::max(glm::dot(s, segSide), 0.5f);
@@ -335,9 +348,11 @@ void SceneRenderer::DrawWorldCanvas(GameObject* object, const Canvas& canvas) {
 glm::vec2 SceneRenderer::UiToScreen(const UiSpace& space, glm::vec2 point) const {
     if (!space.world) return point;
     const Rect& c = space.canvasRect;
-    const glm::vec2 f{c.width != 0 ? (point.x - c.x) / c.width : 0.0f, c.height != 0 ? (point.y - c.y) / c.height : 0.0f};
+    const glm::vec2 f{c.width != 0 ? (point.x - c.x) / c.width : 0.0f,
+                      c.height != 0 ? (point.y - c.y) / c.height : 0.0f};
     const glm::vec2 local = space.localRect.Min() + f * space.localRect.Size();
-    const glm::vec3 screen = camera->WorldToScreenPoint(space.origin + space.right * local.x + space.up * local.y);
+    const glm::vec3 screen =
+        camera->WorldToScreenPoint(space.origin + space.right * local.x + space.up * local.y);
     return {screen.x, screen.y};
 }
 
@@ -351,7 +366,8 @@ void SceneRenderer::DrawUiTree(GameObject* object, float alpha, const UiSpace& s
             if (auto* button = dynamic_cast<const Button*>(c.get())) {
                 const Image* target = button->targetGraphic.Get();
                 if (target == nullptr) target = object->GetComponent<Image>();
-                if (target != nullptr) buttonLooks.push_back({target, !button->IsInteractable(), button->IsPressed()});
+                if (target != nullptr)
+                    buttonLooks.push_back({target, !button->IsInteractable(), button->IsPressed()});
             }
         }
         for (const auto& c : object->Components()) {
@@ -404,21 +420,26 @@ void SceneRenderer::DrawText(const Text& text, float alpha, const UiSpace& space
     const Rect rect = text.GetGameObject()->GetRectTransform()->GetWorldRect();
     // Pixels per rect unit where the label is, so it is rasterised at the size it shows.
     const glm::vec2 c = rect.Center();
-    const float ppu = glm::length((UiToScreen(space, c + glm::vec2(1, 0)) - UiToScreen(space, c)) * mapping.PixelsPerUnit());
+    const float ppu = glm::length((UiToScreen(space, c + glm::vec2(1, 0)) - UiToScreen(space, c)) *
+                                  mapping.PixelsPerUnit());
     if (!(ppu > 0.0f)) return;
-    const int align = text.alignment == Text::TextAlignment::LEFT ? 0 : (text.alignment == Text::TextAlignment::RIGHT ? 2 : 1);
+    const int align = text.alignment == Text::TextAlignment::LEFT
+                          ? 0
+                          : (text.alignment == Text::TextAlignment::RIGHT ? 2 : 1);
     const auto pixelSize = static_cast<int>(std::lround(text.fontSize * ppu));
     const TextCache::Entry* entry = texts.Get(text.text, pixelSize, text.color, text.richText, align);
     if (entry == nullptr || entry->texture == 0) return;
     glm::vec2 size = glm::vec2(entry->size) / ppu;
     // Best fit: a label wider or taller than its rect shrinks to fit it.
-    const float fit = std::min({1.0f, rect.width > 0 ? rect.width / size.x : 1.0f, rect.height > 0 ? rect.height / size.y : 1.0f});
+    const float fit = std::min(
+        {1.0f, rect.width > 0 ? rect.width / size.x : 1.0f, rect.height > 0 ? rect.height / size.y : 1.0f});
     size *= fit;
     float x = rect.x + (rect.width - size.x) * 0.5f;
     if (align == 0) x = rect.x;
     if (align == 2) x = rect.x + rect.width - size.x;
     const Rect quad{x, c.y - size.y * 0.5f, size.x, size.y};
-    AddUiQuad(space, text.GetGameObject(), entry->texture, nullptr, quad, {0, 0}, {1, 1}, Color{1, 1, 1, text.color.a * alpha});
+    AddUiQuad(space, text.GetGameObject(), entry->texture, nullptr, quad, {0, 0}, {1, 1},
+              Color{1, 1, 1, text.color.a * alpha});
 }
 
 void SceneRenderer::AddUiQuad(const UiSpace& space, const GameObject* object, TextureHandle texture,
@@ -427,7 +448,8 @@ void SceneRenderer::AddUiQuad(const UiSpace& space, const GameObject* object, Te
     DrawItem& item = list.Begin(space.layer, space.sortingOrder, space.depth, texture, object);
     item.sprite = sprite;
     // Rect corners bottom left, bottom right, top right, top left; sprite rows run top down.
-    const glm::vec2 corners[4] = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
+    const glm::vec2 corners[4] = {
+        rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
     const glm::vec2 uvs[4] = {{uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}, uvMin};
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 screen = UiToScreen(space, corners[i]);
@@ -438,15 +460,18 @@ void SceneRenderer::AddUiQuad(const UiSpace& space, const GameObject* object, Te
     list.End();
 }
 
-void SceneRenderer::AddOverlayText(const std::string& text, glm::vec2 center, float fontSize, const Color& color) {
+void SceneRenderer::AddOverlayText(const std::string& text, glm::vec2 center, float fontSize,
+                                   const Color& color) {
     const float ppu = mapping.PixelsPerUnit().y;
-    const TextCache::Entry* entry = texts.Get(text, static_cast<int>(std::lround(fontSize * ppu)), color, true, 1);
+    const TextCache::Entry* entry =
+        texts.Get(text, static_cast<int>(std::lround(fontSize * ppu)), color, true, 1);
     if (entry == nullptr || entry->texture == 0) return;
     const glm::vec2 size = glm::vec2(entry->size) / ppu;
     UiSpace space;
     space.layer = DrawLayer::OVERLAY;
-    AddUiQuad(space, nullptr, entry->texture, nullptr, {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y},
-              {0, 0}, {1, 1}, Color{1, 1, 1, color.a});
+    AddUiQuad(space, nullptr, entry->texture, nullptr,
+              {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y}, {0, 0}, {1, 1},
+              Color{1, 1, 1, color.a});
 }
 
 void SceneRenderer::AddOverlayRect(const Rect& rect, const Color& color) {

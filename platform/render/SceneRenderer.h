@@ -82,8 +82,8 @@ private:
         DrawLayer layer = DrawLayer::SCREEN_UI;
         int sortingOrder = 0;
         float depth = 0.0f;
-        Rect canvasRect;      // the canvas's rect as its RectTransform lays it out
-        Rect localRect;       // world canvases: the same rect around the canvas's pivot
+        Rect canvasRect; // the canvas's rect as its RectTransform lays it out
+        Rect localRect;  // world canvases: the same rect around the canvas's pivot
         glm::vec3 origin{0.0f}, right{0.0f}, up{0.0f};
     };
     struct ButtonLook {
@@ -110,8 +110,9 @@ private:
     void DrawUiTree(GameObject* object, float alpha, const UiSpace& space);
     void DrawImage(const Image& image, float alpha, const UiSpace& space);
     void DrawText(const Text& text, float alpha, const UiSpace& space);
-    void AddUiQuad(const UiSpace& space, const GameObject* object, TextureHandle texture, const std::string* sprite,
-                   const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax, const Color& color);
+    void AddUiQuad(const UiSpace& space, const GameObject* object, TextureHandle texture,
+                   const std::string* sprite, const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
+                   const Color& color);
     glm::vec2 UiToScreen(const UiSpace& space, glm::vec2 point) const;
 
     IRenderer& renderer;
@@ -122,8 +123,8 @@ private:
     const World* current = nullptr;
     std::map<std::string, SpriteTexture, std::less<>> spriteTextures;
     std::vector<std::pair<const Canvas*, GameObject*>> screenCanvases; // scratch
-    std::vector<ButtonLook> buttonLooks;                                  // scratch
-    std::vector<glm::vec3> linePoints;                                     // scratch
+    std::vector<ButtonLook> buttonLooks;                               // scratch
+    std::vector<glm::vec3> linePoints;                                 // scratch
 };
 
 } // namespace platform

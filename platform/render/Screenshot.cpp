@@ -25,7 +25,8 @@ OffscreenTarget& Target() {
 } // namespace
 
 Result<Bitmap> Screenshot::Capture(World& world, float scale) {
-    if (!(scale > 0.0f && scale <= 4.0f)) return MakeError("scale must be above 0 and at most 4, got " + std::to_string(scale));
+    if (!(scale > 0.0f && scale <= 4.0f))
+        return MakeError("scale must be above 0 and at most 4, got " + std::to_string(scale));
     const glm::vec2 canvas = world.ScreenSize();
     const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(canvas.x * scale))),
                           std::max(1, static_cast<int>(std::lround(canvas.y * scale)))};

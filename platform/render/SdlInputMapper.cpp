@@ -22,7 +22,8 @@ glm::vec2 SdlInputMapper::FingerToCanvas(float x, float y) const {
 
 int SdlInputMapper::FingerSlot(std::int64_t finger, bool claim) {
     for (int i = 0; i < GESTURE_A; ++i)
-        if (fingerUsed[static_cast<std::size_t>(i)] && fingers[static_cast<std::size_t>(i)] == finger) return i;
+        if (fingerUsed[static_cast<std::size_t>(i)] && fingers[static_cast<std::size_t>(i)] == finger)
+            return i;
     if (!claim) return -1;
     for (int i = mouseDown ? 1 : 0; i < GESTURE_A; ++i) {
         if (!fingerUsed[static_cast<std::size_t>(i)]) {
@@ -60,9 +61,12 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now, PointerEventQueu
     case SDL_MOUSEWHEEL: {
         if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
         const SDL_Keymod mods = SDL_GetModState();
-        const float notches = event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
-        if ((mods & KMOD_CTRL) != 0) Wheel(notches, false, now, queue);
-        else if ((mods & KMOD_SHIFT) != 0) Wheel(notches, true, now, queue);
+        const float notches =
+            event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+        if ((mods & KMOD_CTRL) != 0)
+            Wheel(notches, false, now, queue);
+        else if ((mods & KMOD_SHIFT) != 0)
+            Wheel(notches, true, now, queue);
         break;
     }
     case SDL_FINGERDOWN:

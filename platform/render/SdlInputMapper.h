@@ -20,10 +20,10 @@ namespace platform {
 
 class SdlInputMapper {
 public:
-    static constexpr float PINCH_STEP = 0.5f;   // canvas units of finger spread per wheel notch
-    static constexpr float TWIST_STEP = 2.0f;   // degrees per wheel notch
+    static constexpr float PINCH_STEP = 0.5f;       // canvas units of finger spread per wheel notch
+    static constexpr float TWIST_STEP = 2.0f;       // degrees per wheel notch
     static constexpr float GESTURE_SPREAD = 120.0f; // canvas units between the two fingers
-    static constexpr double GESTURE_REST = 0.3;  // seconds
+    static constexpr double GESTURE_REST = 0.3;     // seconds
     static constexpr int GESTURE_A = PointerEventQueue::MAX_POINTERS - 2;
     static constexpr int GESTURE_B = PointerEventQueue::MAX_POINTERS - 1;
 

@@ -25,15 +25,16 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::ForWindow(SDL_Window* window) 
     if (out->renderer == nullptr) out->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (out->renderer == nullptr) return MakeError(SdlError("cannot create a renderer for the window"));
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(out->renderer, &info) == 0) out->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(out->renderer, &info) == 0)
+        out->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     out->presents = true;
     return out;
 }
 
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::Offscreen(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-        return MakeError("offscreen picture size must be 1..16384 pixels each way, got " + std::to_string(width) +
-                         " x " + std::to_string(height));
+        return MakeError("offscreen picture size must be 1..16384 pixels each way, got " +
+                         std::to_string(width) + " x " + std::to_string(height));
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
     out->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (out->surface == nullptr) return MakeError(SdlError("cannot create the offscreen surface"));
@@ -57,8 +58,8 @@ glm::ivec2 SdlRenderer::OutputSize() const {
 
 Result<TextureHandle> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
     if (bitmap.Empty()) return MakeError("cannot make a texture of an empty bitmap");
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height);
     if (texture == nullptr) return MakeError(SdlError("cannot create a texture"));
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

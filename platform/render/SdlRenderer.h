@@ -31,8 +31,8 @@ public:
     Result<TextureHandle> CreateTexture(const Bitmap& bitmap) override;
     void DestroyTexture(TextureHandle texture) override;
     void BeginFrame(const Color& clear) override;
-    void DrawTriangles(TextureHandle texture, const RenderVertex* vertices, int vertexCount, const int* indices,
-                       int indexCount) override;
+    void DrawTriangles(TextureHandle texture, const RenderVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
     void EndFrame() override;
     Result<Bitmap> ReadPixels() override;
 

@@ -12,8 +12,8 @@
 #include "platform/render/VectorSprite.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

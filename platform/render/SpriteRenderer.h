@@ -17,10 +17,13 @@ namespace platform {
 
 class SpriteRenderer : public Component {
 public:
-    SpriteRenderer() { usesUpdate = false; usesLateUpdate = false; }
+    SpriteRenderer() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     enum class Orientation { FLAT, UPRIGHT };
 
-    std::string sprite; // empty draws a plain rectangle of the colour
+    std::string sprite;           // empty draws a plain rectangle of the colour
     Color color = Color::White(); // multiplies the sprite
     glm::vec2 size{1.0f, 1.0f};
     Orientation orientation = Orientation::UPRIGHT;

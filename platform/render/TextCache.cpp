@@ -31,7 +31,8 @@ void Blend(Rgba8& dst, Rgba8 src) {
     auto mix = [&](std::uint8_t s, std::uint8_t d) {
         return static_cast<std::uint8_t>(std::lround((s * sa + d * da * (1 - sa)) / outA));
     };
-    dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), static_cast<std::uint8_t>(std::lround(outA * 255))};
+    dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b),
+           static_cast<std::uint8_t>(std::lround(outA * 255))};
 }
 
 struct Piece {
@@ -45,12 +46,14 @@ struct Piece {
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>()(k.text);
     h ^= std::hash<std::uint64_t>()((std::uint64_t{k.color} << 32) ^ static_cast<std::uint64_t>(k.pixelSize) ^
-                                    (k.rich ? 1ull << 31 : 0) ^ (static_cast<std::uint64_t>(k.align) << 28)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+                                    (k.rich ? 1ull << 31 : 0) ^ (static_cast<std::uint64_t>(k.align) << 28)) +
+         0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
 
 TextCache::TextCache(IRenderer& renderer_) : renderer(renderer_) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Error("text: cannot start the font library: {0}", TTF_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        Log::Error("text: cannot start the font library: {0}", TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -165,8 +168,9 @@ TextCache::Entry TextCache::Build(const Key& key, const Color& color) {
         if (p.glyphs != nullptr) {
             SDL_LockSurface(p.glyphs);
             for (int y = 0; y < p.glyphs->h && y0 + y < height; ++y) {
-                const auto* row = reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(p.glyphs->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * p.glyphs->pitch);
+                const auto* row =
+                    reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(p.glyphs->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * p.glyphs->pitch);
                 for (int x = 0; x < p.glyphs->w; ++x)
                     Blend(bitmap.At(x0 + x, y0 + y), row[x]);
             }

@@ -55,7 +55,8 @@ float PolygonDistance(glm::vec2 p, const std::vector<glm::vec2>& v) {
         const glm::vec2 b = w - e * Clamp01(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-9f));
         d = std::min(d, glm::dot(b, b));
         // Even-odd crossing test along +x.
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
             inside = !inside;
     }
     return inside ? -std::sqrt(d) : std::sqrt(d);
@@ -72,11 +73,16 @@ float LineDistance(glm::vec2 p, const SpriteLayer& layer) {
 
 float Distance(glm::vec2 p, const SpriteLayer& layer) {
     switch (layer.shape) {
-    case SpriteShape::CIRCLE: return CircleDistance(p, layer.center, layer.radius);
-    case SpriteShape::ELLIPSE: return EllipseDistance(p, layer.center, layer.radii);
-    case SpriteShape::RECT: return RoundRectDistance(p, layer.rect, layer.corner);
-    case SpriteShape::POLYGON: return PolygonDistance(p, layer.points);
-    case SpriteShape::LINE: return LineDistance(p, layer);
+    case SpriteShape::CIRCLE:
+        return CircleDistance(p, layer.center, layer.radius);
+    case SpriteShape::ELLIPSE:
+        return EllipseDistance(p, layer.center, layer.radii);
+    case SpriteShape::RECT:
+        return RoundRectDistance(p, layer.rect, layer.corner);
+    case SpriteShape::POLYGON:
+        return PolygonDistance(p, layer.points);
+    case SpriteShape::LINE:
+        return LineDistance(p, layer);
     }
     return 1e9f;
 }
@@ -107,9 +113,12 @@ std::string VectorSprite::Problem() const {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const SpriteLayer& l = layers[i];
         std::string where = "layers[" + std::to_string(i) + "]: ";
-        if (l.shape == SpriteShape::POLYGON && l.points.size() < 3) return where + "a POLYGON needs 3 points or more";
-        if (l.shape == SpriteShape::LINE && l.points.size() < 2) return where + "a LINE needs 2 points or more";
-        if (l.shape == SpriteShape::CIRCLE && !(l.radius > 0)) return where + "a CIRCLE needs a radius above 0";
+        if (l.shape == SpriteShape::POLYGON && l.points.size() < 3)
+            return where + "a POLYGON needs 3 points or more";
+        if (l.shape == SpriteShape::LINE && l.points.size() < 2)
+            return where + "a LINE needs 2 points or more";
+        if (l.shape == SpriteShape::CIRCLE && !(l.radius > 0))
+            return where + "a CIRCLE needs a radius above 0";
         if (l.shape == SpriteShape::ELLIPSE && !(l.radii.x > 0 && l.radii.y > 0))
             return where + "an ELLIPSE needs radii above 0";
         if (l.shape == SpriteShape::RECT && !(l.rect.z > 0 && l.rect.w > 0))
@@ -130,13 +139,16 @@ Bitmap VectorSprite::Rasterise(float scale) const {
         if (!fills && !outlines) continue;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const glm::vec2 p{(static_cast<float>(x) + 0.5f) * toSprite, (static_cast<float>(y) + 0.5f) * toSprite};
+                const glm::vec2 p{(static_cast<float>(x) + 0.5f) * toSprite,
+                                  (static_cast<float>(y) + 0.5f) * toSprite};
                 // Distances in output pixels, so edges stay one pixel soft at any scale.
                 const float d = Distance(p, layer) * scale;
-                Pixel& dst = canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+                Pixel& dst = canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                    static_cast<std::size_t>(x)];
                 if (fills) {
                     const float coverage = Clamp01(0.5f - d) * Clamp01(layer.opacity);
-                    if (coverage > 0) PaintOver(dst, gradient ? GradientAt(layer.gradient, p) : layer.fill, coverage);
+                    if (coverage > 0)
+                        PaintOver(dst, gradient ? GradientAt(layer.gradient, p) : layer.fill, coverage);
                 }
                 if (outlines) {
                     const float half = layer.outlineWidth * scale * 0.5f;

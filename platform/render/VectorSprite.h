@@ -27,14 +27,14 @@ struct SpriteGradient {
 
 struct SpriteLayer {
     SpriteShape shape = SpriteShape::CIRCLE;
-    glm::vec2 center{0.0f};               // CIRCLE, ELLIPSE
-    float radius = 0.0f;                  // CIRCLE
-    glm::vec2 radii{0.0f};                // ELLIPSE
-    glm::vec4 rect{0.0f};                 // RECT: x, y (top left), width, height
-    float corner = 0.0f;                  // RECT: corner radius
-    std::vector<glm::vec2> points;        // POLYGON (closed), LINE (open unless `closed`)
-    float width = 1.0f;                   // LINE thickness
-    bool closed = false;                  // LINE
+    glm::vec2 center{0.0f};        // CIRCLE, ELLIPSE
+    float radius = 0.0f;           // CIRCLE
+    glm::vec2 radii{0.0f};         // ELLIPSE
+    glm::vec4 rect{0.0f};          // RECT: x, y (top left), width, height
+    float corner = 0.0f;           // RECT: corner radius
+    std::vector<glm::vec2> points; // POLYGON (closed), LINE (open unless `closed`)
+    float width = 1.0f;            // LINE thickness
+    bool closed = false;           // LINE
     Color fill = Color::Clear();
     SpriteGradient gradient;
     Color outline = Color::Clear();

@@ -15,7 +15,10 @@ namespace platform {
 
 class Popup : public Component {
 public:
-    Popup() { usesUpdate = false; usesLateUpdate = false; }
+    Popup() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     // The popup's content, in the order callers fill it.
     std::vector<Ref<Text>> labels;
     std::vector<Ref<Image>> images;

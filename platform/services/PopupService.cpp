@@ -26,7 +26,9 @@ void PopupService::Awake() {
     }
 }
 
-void PopupService::OnDestroy() { ReleaseSceneSingleton(instance, this); }
+void PopupService::OnDestroy() {
+    ReleaseSceneSingleton(instance, this);
+}
 
 const Template* PopupService::FindTemplate(const std::string& name) const {
     for (const Template* t : popupTemplates)

@@ -19,7 +19,10 @@ namespace platform {
 
 class PopupService : public Component {
 public:
-    PopupService() { usesUpdate = false; usesLateUpdate = false; }
+    PopupService() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     static inline PopupService* instance = nullptr;
 
     // Matched by their root object's name.

@@ -18,8 +18,12 @@ void Button::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) pressed = true;
 }
 
-void Button::OnPointerUp(PointerEventData&) { pressed = false; }
+void Button::OnPointerUp(PointerEventData&) {
+    pressed = false;
+}
 
-void Button::OnPointerClick(PointerEventData&) { Click(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Click();
+}
 
 } // namespace platform

@@ -10,9 +10,15 @@
 
 namespace platform {
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
-    Button() { usesUpdate = false; usesLateUpdate = false; }
+    Button() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     bool interactable = true;
     // The image that shows the pressed and disabled looks.
     Ref<Image> targetGraphic;

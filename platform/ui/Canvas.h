@@ -9,7 +9,10 @@ namespace platform {
 
 class Canvas : public Component {
 public:
-    Canvas() { usesUpdate = false; usesLateUpdate = false; }
+    Canvas() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     enum class RenderMode { SCREEN_SPACE, WORLD_SPACE };
 
     RenderMode renderMode = RenderMode::SCREEN_SPACE;

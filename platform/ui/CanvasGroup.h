@@ -10,7 +10,10 @@ namespace platform {
 
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() { usesUpdate = false; usesLateUpdate = false; }
+    CanvasGroup() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -11,7 +11,10 @@ namespace platform {
 
 class Image : public Component {
 public:
-    Image() { usesUpdate = false; usesLateUpdate = false; }
+    Image() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     enum class ImageType { SIMPLE, FILLED };
 
     std::string sprite; // resource path; empty draws a plain rectangle of the colour

@@ -11,7 +11,10 @@ namespace platform {
 
 class Text : public Component {
 public:
-    Text() { usesUpdate = false; usesLateUpdate = false; }
+    Text() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     enum class TextAlignment { LEFT, CENTER, RIGHT };
 
     std::string text;

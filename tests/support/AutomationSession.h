@@ -10,7 +10,8 @@ namespace lootguard::test {
 
 // An empty directory under the system's temporary folder, named for the test and this process.
 inline std::filesystem::path FreshDirectory(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("lootguard-" + name + "-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("lootguard-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -42,7 +43,8 @@ public:
     }
 
 private:
-    static std::vector<std::string> Arguments(const std::filesystem::path& dataDir, std::vector<std::string> args) {
+    static std::vector<std::string> Arguments(const std::filesystem::path& dataDir,
+                                              std::vector<std::string> args) {
         args.insert(args.begin(), {"--automation", "--data-dir", dataDir.string()});
         return args;
     }

@@ -28,7 +28,8 @@ protected:
         EXPECT_TRUE(platform::AssetDatabase::InstallScenes(world).Ok());
     }
     ~BattleWorld() override {
-        while (!world.Roots().empty()) platform::DestroyImmediate(world.Roots().front().get());
+        while (!world.Roots().empty())
+            platform::DestroyImmediate(world.Roots().front().get());
         platform::Application::ClosePrefs();
         platform::AssetDatabase::Clear();
         std::filesystem::remove_all(dataDir);
@@ -59,7 +60,8 @@ protected:
         return out;
     }
     void KillAll() {
-        for (EnemyController* e : Enemies()) e->TakeDamage(1e9f);
+        for (EnemyController* e : Enemies())
+            e->TakeDamage(1e9f);
     }
     // Plays the current stage to its end by killing each enemy as it appears.
     void WinStage(float maxSeconds = 120) {
@@ -68,7 +70,8 @@ protected:
         for (float t = 0; t < maxSeconds; t += 0.1f) {
             world.StepSeconds(0.1f);
             KillAll();
-            if (Spawner::instance->currentStageIndex != stage || Spawner::instance->currentLevelIndex != level) {
+            if (Spawner::instance->currentStageIndex != stage ||
+                Spawner::instance->currentLevelIndex != level) {
                 Step();
                 return;
             }
@@ -76,7 +79,8 @@ protected:
         ADD_FAILURE() << "stage " << stage << " was not won";
     }
     void StepUntil(double gameTime) {
-        while (platform::Time::GameTimePrecise() + 1e-9 < gameTime) Step();
+        while (platform::Time::GameTimePrecise() + 1e-9 < gameTime)
+            Step();
     }
 
     std::filesystem::path dataDir;

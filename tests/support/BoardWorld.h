@@ -14,8 +14,8 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/TimedDestroy.h"
 #include "platform/input/Input.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 
 #include <glm/vec3.hpp>
 
@@ -36,7 +36,9 @@ protected:
     static CurrencyManager& Wallet() { return *CurrencyManager::instance; }
     static void SetGold(int gold) { Wallet().ModifyGold(gold - Wallet().GetGold()); }
 
-    static TurretNode* MergeSlot(int index) { return Plane().mergeNodes[static_cast<std::size_t>(index)].Get(); }
+    static TurretNode* MergeSlot(int index) {
+        return Plane().mergeNodes[static_cast<std::size_t>(index)].Get();
+    }
     static TurretNode* RecycleBin() {
         for (const auto& node : Plane().mergeNodes)
             if (node && node->IsRecycleBin()) return node.Get();

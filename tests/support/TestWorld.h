@@ -14,7 +14,8 @@ protected:
     ~TestWorld() override { Log::SetConsoleEnabled(true); }
 
     void Step(int frames = 1, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < frames; ++i) world.Step(dt);
+        for (int i = 0; i < frames; ++i)
+            world.Step(dt);
     }
 
     LogCapture log;

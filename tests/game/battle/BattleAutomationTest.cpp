@@ -21,7 +21,8 @@ TEST(BattleAutomation, KillingEnemiesThroughCallsWinsTheFirstStages) {
         json found = ask({{"cmd", "find"}, {"tag", "Enemy"}});
         ASSERT_TRUE(found["ok"]) << found.dump();
         for (const json& enemy : found["objects"]) {
-            std::string path = "@" + std::to_string(enemy["id"].get<long long>()) + ".EnemyController.TakeDamage";
+            std::string path =
+                "@" + std::to_string(enemy["id"].get<long long>()) + ".EnemyController.TakeDamage";
             json hit = ask({{"cmd", "call"}, {"path", path}, {"args", {100000}}});
             ASSERT_TRUE(hit["ok"]) << hit.dump();
             ++kills;

@@ -14,7 +14,9 @@ namespace {
 
 class Levels : public BattleWorld {
 protected:
-    const platform::Template* Map(const char* path) { return platform::AssetDatabase::LoadTemplate(path).Value(); }
+    const platform::Template* Map(const char* path) {
+        return platform::AssetDatabase::LoadTemplate(path).Value();
+    }
     LevelScriptable* Level(const char* path) {
         return platform::AssetDatabase::LoadDataAsset<LevelScriptable>(path).Value();
     }
@@ -25,7 +27,8 @@ TEST_F(Levels, LoadingALevelReplacesTheMapAndAnnouncesIt) {
     manager->levelTemplates = {Map("templates/maps/ReefMap.json"), Map("templates/maps/CoveMap.json")};
     std::vector<std::string> events;
     manager->onStartedLoadingLevel.Subscribe([&] { events.push_back("started"); });
-    manager->onLevelLoaded.Subscribe([&](LevelConfiguration* c) { events.push_back("loaded " + c->levelName); });
+    manager->onLevelLoaded.Subscribe(
+        [&](LevelConfiguration* c) { events.push_back("loaded " + c->levelName); });
 
     manager->LoadLevel(Level("levels/Level1.json"));
     platform::Ref<platform::GameObject> first(world.Find("CoveMap"));
@@ -34,8 +37,8 @@ TEST_F(Levels, LoadingALevelReplacesTheMapAndAnnouncesIt) {
     manager->LoadLevel(Level("levels/Level1.json")); // the same level again: a new instance
     EXPECT_THAT(events, ElementsAre("loaded Cove", "started", "loaded Cove"));
     Step();
-    EXPECT_FALSE(first); // the old map went at the end of the frame
-    EXPECT_EQ(world.FindAllWithTag("Node", true).size(), 8u);  // one map's slots, not two
+    EXPECT_FALSE(first);                                      // the old map went at the end of the frame
+    EXPECT_EQ(world.FindAllWithTag("Node", true).size(), 8u); // one map's slots, not two
 
     LevelScriptable missing;
     missing.levelName = "Atlantis";
@@ -60,7 +63,8 @@ TEST_F(Levels, LevelButtonsUnlockUpToTheLevelReached) {
         }
         Step();
         std::vector<bool> interactable;
-        for (auto* b : buttons) interactable.push_back(b->interactable);
+        for (auto* b : buttons)
+            interactable.push_back(b->interactable);
         if (reached == 0)
             EXPECT_THAT(interactable, ElementsAre(true, false, false)); // "levelReached" absent: 1
         else
@@ -77,10 +81,12 @@ TEST_F(Levels, GridNodesAreNumberedByColumnAndRow) {
     ASSERT_EQ(grid->nodes.size(), 16u);
     std::vector<int> ids;
     for (auto& column : grid->nodes)
-        for (auto& node : column) ids.push_back(node->GetComponent<TurretNode>()->GetOrderId());
+        for (auto& node : column)
+            ids.push_back(node->GetComponent<TurretNode>()->GetOrderId());
     std::vector<int> expected(256);
     for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 16; ++r) expected[static_cast<std::size_t>(c * 16 + r)] = r + c * 16;
+        for (int r = 0; r < 16; ++r)
+            expected[static_cast<std::size_t>(c * 16 + r)] = r + c * 16;
     EXPECT_EQ(ids, expected);
     platform::GameObject* node = grid->nodes[2][3].Get();
     EXPECT_EQ(node->GetName(), "Node (2, 3)");

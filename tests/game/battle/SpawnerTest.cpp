@@ -24,11 +24,14 @@ std::vector<std::string> PopupTitles() {
 TEST(LevelStages, RangeListsJoinInOrderOnce) {
     LevelScriptable level;
     level.levelName = "Test";
-    for (int id : {1, 2, 3}) level.stages1_5.push_back(Stage{id});
-    for (int id : {10, 11, 12, 13, 14, 15, 16}) level.stages11_15.push_back(Stage{id});
+    for (int id : {1, 2, 3})
+        level.stages1_5.push_back(Stage{id});
+    for (int id : {10, 11, 12, 13, 14, 15, 16})
+        level.stages11_15.push_back(Stage{id});
     std::vector<Stage>& first = level.GetAllLevelStages();
     std::vector<int> ids;
-    for (const Stage& s : first) ids.push_back(s.stageId);
+    for (const Stage& s : first)
+        ids.push_back(s.stageId);
     EXPECT_THAT(ids, ElementsAre(1, 2, 3, 10, 11, 12, 13, 14, 15, 16));
     EXPECT_EQ(&level.GetAllLevelStages(), &first);
     EXPECT_EQ(level.GetAllLevelStagesCount(), 10);
@@ -36,7 +39,8 @@ TEST(LevelStages, RangeListsJoinInOrderOnce) {
 
 TEST(EnemyHealth, GrowsWithTheStageNumber) {
     const std::pair<int, double> table[] = {{0, 40.0}, {1, 49.20}, {2, 60.52}, {5, 112.61}, {10, 317.04}};
-    for (auto [stageId, health] : table) EXPECT_NEAR(Spawner::StageHealth(stageId), health, 0.005) << stageId;
+    for (auto [stageId, health] : table)
+        EXPECT_NEAR(Spawner::StageHealth(stageId), health, 0.005) << stageId;
 }
 
 class Battle : public BattleWorld {};
@@ -124,7 +128,8 @@ TEST_F(Battle, PoisonTicksAtOnceThenEveryTick) {
 TEST_F(Battle, WinningPaysTheRewardOnceAndMovesOn) {
     LoadBattle();
     std::vector<std::pair<int, int>> finished;
-    Spawner::instance->onStageFinished.Subscribe([&](int level, int stage) { finished.emplace_back(level, stage); });
+    Spawner::instance->onStageFinished.Subscribe(
+        [&](int level, int stage) { finished.emplace_back(level, stage); });
     LevelScriptable* level = Spawner::instance->currentLevel;
     Stage& rewarded = level->GetAllLevelStages()[4];
     ASSERT_NE(rewarded.waveReward, nullptr);
@@ -176,7 +181,8 @@ TEST_F(Battle, EnemiesWalkThePathAndEscapeAtTheExit) {
     int last = static_cast<int>(Spawner::instance->currentLevelConfiguration->waypoints.size()) - 1;
     EXPECT_LE(targets.front(), 1);
     EXPECT_EQ(targets.back(), last);
-    for (std::size_t i = 1; i < targets.size(); ++i) EXPECT_EQ(targets[i], targets[i - 1] + 1);
+    for (std::size_t i = 1; i < targets.size(); ++i)
+        EXPECT_EQ(targets[i], targets[i - 1] + 1);
     Step();
     EXPECT_TRUE(Enemies().empty()); // the reset removed every enemy
 }

@@ -12,7 +12,8 @@ struct LevelRow {
 
 TEST(TurretCardTest, CardLevelTableWithDefaults) {
     const LevelRow rows[] = {
-        {1, 10, 15, 600, 2}, {2, 23, 36, 700, 3}, {3, 39, 60, 800, 4}, {5, 74, 115, 1000, 6}, {10, 177, 279, 1500, 11},
+        {1, 10, 15, 600, 2},   {2, 23, 36, 700, 3},      {3, 39, 60, 800, 4},
+        {5, 74, 115, 1000, 6}, {10, 177, 279, 1500, 11},
     };
     for (const LevelRow& row : rows) {
         TurretCard card;

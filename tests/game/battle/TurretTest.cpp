@@ -24,7 +24,8 @@ protected:
     }
     std::vector<Bullet*> Bullets() {
         std::vector<Bullet*> out;
-        for (auto* c : world.FindObjectsOfType(rttr::type::get<Bullet>())) out.push_back(static_cast<Bullet*>(c));
+        for (auto* c : world.FindObjectsOfType(rttr::type::get<Bullet>()))
+            out.push_back(static_cast<Bullet*>(c));
         return out;
     }
 };
@@ -35,7 +36,7 @@ TEST_F(TurretTest, TargetsLowestOrderIdInRangeFirstMetOnTies) {
     const glm::vec3 at = turret->GetTransform()->GetPosition();
     EnemyController* far4 = PlaceEnemy(at + glm::vec3(4.9f, 0, 0), 4);
     EnemyController* near2 = PlaceEnemy(at + glm::vec3(0, 0, 5.0f), 2); // exactly at the range
-    PlaceEnemy(at + glm::vec3(-5.01f, 0, 0), 1);                          // just outside
+    PlaceEnemy(at + glm::vec3(-5.01f, 0, 0), 1);                        // just outside
     turret->UpdateTarget();
     EXPECT_EQ(turret->targetEnemy.Get(), near2);
 
@@ -64,7 +65,8 @@ TEST_F(TurretTest, RangeComesFromTheCardOnTheFirstFrame) {
     auto* line = turret->GetComponent<platform::LineRenderer>();
     ASSERT_EQ(line->GetPositionCount(), turret->turretRange->numSegments + 1);
     EXPECT_NEAR(glm::length(line->GetPosition(0)), turret->nodeRange, 1e-4);
-    EXPECT_NEAR(glm::distance(line->GetPosition(0), line->GetPosition(line->GetPositionCount() - 1)), 0.0f, 1e-4);
+    EXPECT_NEAR(glm::distance(line->GetPosition(0), line->GetPosition(line->GetPositionCount() - 1)), 0.0f,
+                1e-4);
     EXPECT_FALSE(line->IsEnabled());
 }
 
@@ -93,7 +95,8 @@ TEST_F(TurretTest, MuzzlesAreUsedInTurnStartingWithTheSecond) {
     Turret* turret = MapTurret(5); // three muzzles
     ASSERT_EQ(turret->firePoints.size(), 3u);
     std::vector<platform::Transform*> used;
-    for (int i = 0; i < 4; ++i) used.push_back(turret->GetNextFirePoint());
+    for (int i = 0; i < 4; ++i)
+        used.push_back(turret->GetNextFirePoint());
     EXPECT_EQ(used[0], turret->firePoints[1].Get());
     EXPECT_EQ(used[1], turret->firePoints[2].Get());
     EXPECT_EQ(used[2], turret->firePoints[0].Get());
@@ -114,8 +117,8 @@ TEST_F(TurretTest, DoubleDamageAndCriticalHitsOnTheShot) {
     turret->Shoot();
     auto bullets = Bullets();
     ASSERT_EQ(bullets.size(), 1u);
-    EXPECT_EQ(bullets[0]->damage, 90);      // 30 doubled, then times 1.5
-    EXPECT_EQ(bullets[0]->dotDamage, 14);   // doubled, never critical
+    EXPECT_EQ(bullets[0]->damage, 90);    // 30 doubled, then times 1.5
+    EXPECT_EQ(bullets[0]->dotDamage, 14); // doubled, never critical
     EXPECT_EQ(bullets[0]->target.Get(), enemy->GetTransform());
 
     DoubleDamageManager::instance->timeRemaining = 0;
@@ -130,13 +133,15 @@ TEST_F(TurretTest, DoubleDamageAndCriticalHitsOnTheShot) {
 TEST_F(TurretTest, BulletAppliesDamageSlowAndPoisonOnArrival) {
     EnemyController* enemy = PlaceEnemy({0, 0, 0}, 0, 1000);
     auto tmpl = platform::AssetDatabase::LoadTemplate("templates/bullets/IceShard.json");
-    auto* bullet = platform::Instantiate(tmpl.Value(), {3, 0, 0}, glm::quat(1, 0, 0, 0))->GetComponent<Bullet>();
+    auto* bullet =
+        platform::Instantiate(tmpl.Value(), {3, 0, 0}, glm::quat(1, 0, 0, 0))->GetComponent<Bullet>();
     bullet->Seek(enemy->GetTransform());
     bullet->ApplyTurretBlueprint(25, 30, 0);
     bullet->ApplySlowDebuff(50, 2);
     bullet->ApplyDoTDebuff(10, 3, 1);
     platform::Ref<Bullet> flying(bullet);
-    for (int i = 0; i < 20 && flying; ++i) Step();
+    for (int i = 0; i < 20 && flying; ++i)
+        Step();
     EXPECT_FALSE(flying);
     // The hit, and the poison's first tick at once.
     EXPECT_DOUBLE_EQ(enemy->stats->health, 1000.0 - 25.0 - 10.0);
@@ -151,7 +156,8 @@ TEST_F(TurretTest, SplashHitsEveryEnemyInsideTheRadiusAtImpact) {
     EnemyController* near = PlaceEnemy({0.8f, 0, 0}, 1, 1000);
     EnemyController* far = PlaceEnemy({3, 0, 0}, 2, 1000);
     auto tmpl = platform::AssetDatabase::LoadTemplate("templates/bullets/Bomb.json");
-    auto* bullet = platform::Instantiate(tmpl.Value(), {0, 0, 0.1f}, glm::quat(1, 0, 0, 0))->GetComponent<Bullet>();
+    auto* bullet =
+        platform::Instantiate(tmpl.Value(), {0, 0, 0.1f}, glm::quat(1, 0, 0, 0))->GetComponent<Bullet>();
     bullet->Seek(target->GetTransform());
     bullet->ApplyTurretBlueprint(40, 10, 100); // radius 1 world unit
     Step();

@@ -46,7 +46,8 @@ TEST(BoardAutomation, BuyPlaceMergeAndSellThroughGestures) {
     drag(merge0, map0);
     EXPECT_EQ(turretOn(map0), placed);
     EXPECT_TRUE(turretOn(merge0).is_null());
-    EXPECT_EQ(ask({{"cmd", "get"}, {"path", "@" + std::to_string(placed.get<long long>()) + ".Turret.canShoot"}})["value"],
+    EXPECT_EQ(ask({{"cmd", "get"},
+                   {"path", "@" + std::to_string(placed.get<long long>()) + ".Turret.canShoot"}})["value"],
               true);
 
     // Two bought turrets of the starter card merge.
@@ -56,7 +57,8 @@ TEST(BoardAutomation, BuyPlaceMergeAndSellThroughGestures) {
     drag(merge1, merge0);
     EXPECT_TRUE(turretOn(merge1).is_null());
     ASSERT_EQ(turretOn(merge0), kept);
-    EXPECT_EQ(ask({{"cmd", "get"}, {"path", "@" + std::to_string(kept.get<long long>()) + ".Turret.mergeLevel"}})["value"],
+    EXPECT_EQ(ask({{"cmd", "get"},
+                   {"path", "@" + std::to_string(kept.get<long long>()) + ".Turret.mergeLevel"}})["value"],
               2);
 
     // Sold in the recycle bin for half the price.

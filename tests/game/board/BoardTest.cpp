@@ -66,14 +66,16 @@ TEST_F(BoardTest, BuyingNeedsGoldAndAFreeUnlockedSlot) {
 
     // Fill every unlocked merge slot; then buying changes nothing.
     SetGold(1000);
-    for (int i = 0; i < 10; ++i) Plane().CreateRandomTurret();
+    for (int i = 0; i < 10; ++i)
+        Plane().CreateRandomTurret();
     const int gold = Wallet().GetGold();
     const int count = bought;
     Plane().CreateRandomTurret();
     EXPECT_EQ(bought, count);
     EXPECT_EQ(Wallet().GetGold(), gold);
     for (const auto& node : Plane().mergeNodes)
-        EXPECT_EQ(static_cast<bool>(node->turret), node->IsUnlocked() && !node->IsRecycleBin()) << node->orderId;
+        EXPECT_EQ(static_cast<bool>(node->turret), node->IsUnlocked() && !node->IsRecycleBin())
+            << node->orderId;
 }
 
 TEST_F(BoardTest, BuyButtonClickBuysThroughThePointer) {
@@ -137,7 +139,8 @@ TEST_F(BoardTest, LockedMapSlotUnlocksOnItsStageOnce) {
     EXPECT_FALSE(slot->lockedObject->ActiveInHierarchy());
     const auto popups = world.FindObjectsOfType(rttr::type::get<platform::Popup>());
     int shown = 0;
-    for (auto* p : popups) shown += p->GetGameObject()->GetName().rfind("NewTurretSlot", 0) == 0;
+    for (auto* p : popups)
+        shown += p->GetGameObject()->GetName().rfind("NewTurretSlot", 0) == 0;
     EXPECT_EQ(shown, 1);
     Spawner::instance->onStageFinished.Invoke(0, 3);
     int again = 0;

@@ -14,10 +14,13 @@ protected:
         Plane().mergeNodes[1]->UnlockNode();
         Plane().mergeNodes[2]->UnlockNode();
         MoveAndMergeManager::instance->OnTurretMerge.Subscribe([this] { ++merges; });
-        MoveAndMergeManager::instance->OnTurretMove.Subscribe([this](platform::GameObject* to) { moves.push_back(to); });
+        MoveAndMergeManager::instance->OnTurretMove.Subscribe(
+            [this](platform::GameObject* to) { moves.push_back(to); });
         Step();
     }
-    void DragTurret(TurretNode* from, TurretNode* to) { Drag(ScreenOfTurret(from), ScreenOf(to->GetBuildPosition())); }
+    void DragTurret(TurretNode* from, TurretNode* to) {
+        Drag(ScreenOfTurret(from), ScreenOf(to->GetBuildPosition()));
+    }
 
     int merges = 0;
     std::vector<platform::GameObject*> moves;

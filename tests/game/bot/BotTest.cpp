@@ -14,8 +14,9 @@ namespace {
 
 TEST(Bot, WinsTheFirstLevelHeadless) {
     const auto dir = lootguard::test::FreshDirectory("bot");
-    lootguard::test::Child run({"--headless", "--bot", "--seconds", "1200", "--seed", "3", "--data-dir", dir.string()},
-                               dir / "stderr.txt");
+    lootguard::test::Child run(
+        {"--headless", "--bot", "--seconds", "1200", "--seed", "3", "--data-dir", dir.string()},
+        dir / "stderr.txt");
     int won = 0, lost = 0;
     bool secondLevel = false;
     double lastTime = 0;
@@ -23,8 +24,8 @@ TEST(Bot, WinsTheFirstLevelHeadless) {
         int level = 0, stage = 0, gold = 0, turrets = 0;
         char outcome[8] = {};
         double time = 0;
-        if (std::sscanf(line->c_str(), "level %d stage %d %4[a-z], gold %d, turrets %d, %lf s", &level, &stage, outcome,
-                        &gold, &turrets, &time) != 6)
+        if (std::sscanf(line->c_str(), "level %d stage %d %4[a-z], gold %d, turrets %d, %lf s", &level,
+                        &stage, outcome, &gold, &turrets, &time) != 6)
             continue;
         (std::string(outcome) == "won" ? won : lost) += 1;
         secondLevel |= level == 2;
@@ -42,8 +43,9 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
     auto play = [](const std::string& name) {
         const auto dir = lootguard::test::FreshDirectory(name);
         {
-            lootguard::test::Child run({"--headless", "--bot", "--seconds", "200", "--seed", "11", "--data-dir", dir.string()},
-                                       dir / "stderr.txt");
+            lootguard::test::Child run(
+                {"--headless", "--bot", "--seconds", "200", "--seed", "11", "--data-dir", dir.string()},
+                dir / "stderr.txt");
             while (run.ReadLine()) {
             }
             EXPECT_EQ(run.Wait(), 0);

@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
-using ::testing::ElementsAre;
 using platform::LogLevel;
+using ::testing::ElementsAre;
 
 namespace game {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(Chests, RarityWeightsSendABoundaryDrawToTheLowerRarity) {
         {80.01f, TurretCardRarity::RARE},     {95.0f, TurretCardRarity::RARE},
         {99.0f, TurretCardRarity::EPIC},      {99.5f, TurretCardRarity::LEGENDARY},
         {100.0f, TurretCardRarity::LEGENDARY}};
-    for (auto [r, rarity] : draws) EXPECT_EQ(area->RarityForDraw(r), rarity) << r;
+    for (auto [r, rarity] : draws)
+        EXPECT_EQ(area->RarityForDraw(r), rarity) << r;
 
     LootAreaScriptable* short90 = MakeRandomArea(50, 30, 10, 0, 0);
     EXPECT_EQ(short90->RarityForDraw(90.0f), TurretCardRarity::RARE);
@@ -94,7 +95,8 @@ TEST_F(Chests, ARandomizedAreaDrawsFromTheRarityAreaItLandsOn) {
         EXPECT_EQ(areas->GetTurretCardFromType(LootAreaType::RANDOM_1), rare);
         ++seen[areas->GetTurretCardFromType(LootAreaType::RANDOM_2)->DefId];
     }
-    EXPECT_THAT(seen, ElementsAre(::testing::Pair(1, ::testing::Gt(60)), ::testing::Pair(5, ::testing::Gt(60))));
+    EXPECT_THAT(seen,
+                ElementsAre(::testing::Pair(1, ::testing::Gt(60)), ::testing::Pair(5, ::testing::Gt(60))));
     EXPECT_EQ(areas->GetTurretCardFromType(static_cast<LootAreaType>(13)), nullptr);
     EXPECT_EQ(areas->GetTurretCardFromType(static_cast<LootAreaType>(-1)), nullptr);
 }
@@ -116,10 +118,12 @@ TEST_F(Chests, BrokenAreasDrawNothingInsteadOfFailing) {
 
 TEST_F(Chests, EqualCardsMergeIntoOneLineAndEmptyAreasDrawNothing) {
     ChestScriptable chest;
-    chest.lootAreas = {{3, LootAreaType::COMMON}, {0, LootAreaType::RARE}, {-2, LootAreaType::RARE},
+    chest.lootAreas = {{3, LootAreaType::COMMON},
+                       {0, LootAreaType::RARE},
+                       {-2, LootAreaType::RARE},
                        {std::make_pair(1, LootAreaType::RARE)}};
-    EXPECT_THAT(chest.CreateRewards(),
-                ElementsAre(CardLine(1, TurretCardRarity::COMMON, 3), CardLine(3, TurretCardRarity::RARE, 1)));
+    EXPECT_THAT(chest.CreateRewards(), ElementsAre(CardLine(1, TurretCardRarity::COMMON, 3),
+                                                   CardLine(3, TurretCardRarity::RARE, 1)));
 }
 
 TEST_F(Chests, CardsComeByAscendingRarityThenPremiumThenSoft) {
@@ -131,8 +135,8 @@ TEST_F(Chests, CardsComeByAscendingRarityThenPremiumThenSoft) {
     chest.premiumMin = chest.premiumMax = 5;
     EXPECT_THAT(chest.CreateRewards(),
                 ElementsAre(CardLine(1, TurretCardRarity::COMMON, 1), CardLine(3, TurretCardRarity::RARE, 2),
-                            CardLine(5, TurretCardRarity::LEGENDARY, 1), CurrencyLine(CurrencyType::PREMIUM, 5),
-                            CurrencyLine(CurrencyType::SOFT, 120)));
+                            CardLine(5, TurretCardRarity::LEGENDARY, 1),
+                            CurrencyLine(CurrencyType::PREMIUM, 5), CurrencyLine(CurrencyType::SOFT, 120)));
 }
 
 TEST_F(Chests, ACurrencyIsInTheChestOnlyWhenItsChanceIsExactlyOne) {
@@ -153,12 +157,14 @@ TEST_F(Chests, ACurrencyIsInTheChestOnlyWhenItsChanceIsExactlyOne) {
         ++amounts[rewards[0].amount];
     }
     // Both ends of the range are drawn, nothing outside it.
-    EXPECT_THAT(amounts, ElementsAre(::testing::Pair(1, ::testing::Gt(0)), ::testing::Pair(2, ::testing::Gt(0)),
-                                     ::testing::Pair(3, ::testing::Gt(0))));
+    EXPECT_THAT(amounts,
+                ElementsAre(::testing::Pair(1, ::testing::Gt(0)), ::testing::Pair(2, ::testing::Gt(0)),
+                            ::testing::Pair(3, ::testing::Gt(0))));
 }
 
 TEST_F(Chests, TheSameSeedOpensTheSameChest) {
-    areas->common = MakeArea({common, MakeCard(6, TurretCardRarity::COMMON), MakeCard(10, TurretCardRarity::COMMON)});
+    areas->common =
+        MakeArea({common, MakeCard(6, TurretCardRarity::COMMON), MakeCard(10, TurretCardRarity::COMMON)});
     areas->random1 = MakeRandomArea(60, 0, 30, 0, 10);
     ChestScriptable chest;
     chest.lootAreas = {{8, LootAreaType::RANDOM_1}, {4, LootAreaType::COMMON}};
@@ -170,7 +176,8 @@ TEST_F(Chests, TheSameSeedOpensTheSameChest) {
     platform::Random::Seed(77);
     EXPECT_EQ(chest.CreateRewards(), first);
     int copies = 0;
-    for (const RewardData& r : first) copies += r.IsCardReward() ? r.amount : 0;
+    for (const RewardData& r : first)
+        copies += r.IsCardReward() ? r.amount : 0;
     EXPECT_EQ(copies, 12);
 }
 
@@ -199,7 +206,7 @@ TEST_F(Chests, TheShippedChestsOpenOverTheShippedLootAreas) {
     platform::AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR);
     platform::AssetDatabase::Clear();
     ASSERT_TRUE(platform::AssetDatabase::InstallScenes(world).Ok()); // the layers the templates use
-    const std::pair<LootAreaScriptable* LootAreasManager::*, const char*> fields[] = {
+    const std::pair<LootAreaScriptable * LootAreasManager::*, const char*> fields[] = {
         {&LootAreasManager::common, "Common"},
         {&LootAreasManager::uncommon, "Uncommon"},
         {&LootAreasManager::rare, "Rare"},
@@ -214,18 +221,22 @@ TEST_F(Chests, TheShippedChestsOpenOverTheShippedLootAreas) {
         {&LootAreasManager::random5, "Random5"},
         {&LootAreasManager::firebolt, "Firebolt"}};
     for (auto [field, name] : fields) {
-        auto area = platform::AssetDatabase::LoadDataAsset<LootAreaScriptable>(std::string("lootareas/") + name + ".json");
+        auto area = platform::AssetDatabase::LoadDataAsset<LootAreaScriptable>(std::string("lootareas/") +
+                                                                               name + ".json");
         ASSERT_TRUE(area.Ok()) << area.ErrorText();
         areas->*field = area.Value();
     }
     for (const char* name : {"StageChest", "BossChest", "UncommonChest", "RareChest", "EpicChest"}) {
-        auto chest = platform::AssetDatabase::LoadDataAsset<ChestScriptable>(std::string("chests/") + name + ".json");
+        auto chest =
+            platform::AssetDatabase::LoadDataAsset<ChestScriptable>(std::string("chests/") + name + ".json");
         ASSERT_TRUE(chest.Ok()) << chest.ErrorText();
         int expected = 0;
-        for (const LootArea& a : chest.Value()->lootAreas) expected += a.GetCardCount();
+        for (const LootArea& a : chest.Value()->lootAreas)
+            expected += a.GetCardCount();
         for (int opening = 0; opening < 20; ++opening) {
             int copies = 0;
-            for (const RewardData& r : chest.Value()->CreateRewards()) copies += r.IsCardReward() ? r.amount : 0;
+            for (const RewardData& r : chest.Value()->CreateRewards())
+                copies += r.IsCardReward() ? r.amount : 0;
             EXPECT_EQ(copies, expected) << name;
         }
     }

@@ -8,8 +8,8 @@
 
 #include <gmock/gmock.h>
 
-using ::testing::ElementsAre;
 using platform::LogLevel;
+using ::testing::ElementsAre;
 
 namespace game::test {
 namespace {
@@ -158,10 +158,12 @@ protected:
         Step();
     }
     void Record() {
-        wallet->OnPremiumChange.Subscribe([this](int v) { events.push_back("premium " + std::to_string(v)); });
+        wallet->OnPremiumChange.Subscribe(
+            [this](int v) { events.push_back("premium " + std::to_string(v)); });
         wallet->OnSoftChange.Subscribe([this](int v) { events.push_back("soft " + std::to_string(v)); });
         wallet->OnGoldChange.Subscribe([this](int v) { events.push_back("gold " + std::to_string(v)); });
-        wallet->OnCardCurrencyChange.Subscribe([this](int v) { events.push_back("card " + std::to_string(v)); });
+        wallet->OnCardCurrencyChange.Subscribe(
+            [this](int v) { events.push_back("card " + std::to_string(v)); });
     }
     std::vector<std::string> events;
 };
@@ -170,7 +172,8 @@ TEST_F(WalletLoading, AnEmptyStoreLoadsZerosAndAnnouncesThemOnce) {
     Load();
     EXPECT_THAT(events, ElementsAre("premium 0", "soft 0", "gold 0"));
     EXPECT_EQ(wallet->GetCardCurrencies().size(), cards.size());
-    for (auto& card : cards) EXPECT_EQ(card->cardLevel, 1) << card->DefId;
+    for (auto& card : cards)
+        EXPECT_EQ(card->cardLevel, 1) << card->DefId;
     EXPECT_THAT(SelectedIds(), ElementsAre(1));
     EXPECT_TRUE(wallet->HasLoaded());
 }

@@ -62,8 +62,10 @@ TEST_F(EconomyInBattle, ShippedCardsLootAreasAndChestsAreConsistent) {
     // The five rarity areas hold only cards of their rarity and together every turret card;
     // the randomized areas weigh up to 100.
     const std::pair<const char*, TurretCardRarity> rarityAreas[] = {
-        {"lootareas/Common.json", TurretCardRarity::COMMON}, {"lootareas/Uncommon.json", TurretCardRarity::UNCOMMON},
-        {"lootareas/Rare.json", TurretCardRarity::RARE}, {"lootareas/Epic.json", TurretCardRarity::EPIC},
+        {"lootareas/Common.json", TurretCardRarity::COMMON},
+        {"lootareas/Uncommon.json", TurretCardRarity::UNCOMMON},
+        {"lootareas/Rare.json", TurretCardRarity::RARE},
+        {"lootareas/Epic.json", TurretCardRarity::EPIC},
         {"lootareas/Legendary.json", TurretCardRarity::LEGENDARY}};
     std::set<int> pooled;
     for (const auto& [path, rarity] : rarityAreas) {
@@ -77,7 +79,8 @@ TEST_F(EconomyInBattle, ShippedCardsLootAreasAndChestsAreConsistent) {
     }
     EXPECT_EQ(pooled.size(), 17u);
     for (int n = 1; n <= 5; ++n) {
-        auto area = platform::AssetDatabase::LoadDataAsset<LootAreaScriptable>(fmt::format("lootareas/Random{}.json", n));
+        auto area = platform::AssetDatabase::LoadDataAsset<LootAreaScriptable>(
+            fmt::format("lootareas/Random{}.json", n));
         ASSERT_TRUE(area.Ok()) << area.ErrorText();
         const LootAreaScriptable& a = *area.Value();
         EXPECT_TRUE(a.hasRandomizedPool);

@@ -28,7 +28,8 @@ protected:
         platform::Application::SetDataDirectory(dataDir);
     }
     ~EconomyWorld() override {
-        while (!world.Roots().empty()) platform::DestroyImmediate(world.Roots().front().get());
+        while (!world.Roots().empty())
+            platform::DestroyImmediate(world.Roots().front().get());
         platform::Application::ClosePrefs();
         platform::Clock::SetFixed(std::nullopt, std::nullopt);
         std::filesystem::remove_all(dataDir);
@@ -67,11 +68,21 @@ protected:
         collection = collectionObject->AddComponent<TurretsCardManager>();
         for (auto& card : cards) {
             switch (card->type) {
-            case TurretCardType::SINGLE_TARGET: collection->singleTargetTurrets.push_back(card.get()); break;
-            case TurretCardType::SPLASH: collection->splashTurrets.push_back(card.get()); break;
-            case TurretCardType::FREEZE: collection->freezeTurrets.push_back(card.get()); break;
-            case TurretCardType::DOT: collection->damageOverTimeTurrets.push_back(card.get()); break;
-            case TurretCardType::UTILITY: collection->utilityCards.push_back(card.get()); break;
+            case TurretCardType::SINGLE_TARGET:
+                collection->singleTargetTurrets.push_back(card.get());
+                break;
+            case TurretCardType::SPLASH:
+                collection->splashTurrets.push_back(card.get());
+                break;
+            case TurretCardType::FREEZE:
+                collection->freezeTurrets.push_back(card.get());
+                break;
+            case TurretCardType::DOT:
+                collection->damageOverTimeTurrets.push_back(card.get());
+                break;
+            case TurretCardType::UTILITY:
+                collection->utilityCards.push_back(card.get());
+                break;
             }
         }
         auto walletObject = std::make_unique<platform::GameObject>("CurrencyManager");
@@ -83,7 +94,8 @@ protected:
 
     std::vector<int> SelectedIds() const {
         std::vector<int> ids;
-        for (const TurretCard* card : collection->selectedCards) ids.push_back(card->DefId);
+        for (const TurretCard* card : collection->selectedCards)
+            ids.push_back(card->DefId);
         return ids;
     }
 

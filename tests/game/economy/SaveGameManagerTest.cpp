@@ -19,7 +19,8 @@ protected:
 
     // What a restart of the game does: a new process with the same data directory.
     void Restart() {
-        while (!world.Roots().empty()) platform::DestroyImmediate(world.Roots().front().get());
+        while (!world.Roots().empty())
+            platform::DestroyImmediate(world.Roots().front().get());
         platform::Application::ClosePrefs();
         platform::AssetDatabase::Clear();
         ASSERT_TRUE(platform::AssetDatabase::InstallScenes(world).Ok());
@@ -34,11 +35,20 @@ TEST_F(SaveGameManagerTest, ASaveWritesExactlyTheKeyTable) {
     LoadQuietBattle();
     ASSERT_TRUE(SaveGameManager::instance->SaveAllData());
 
-    std::set<std::string> expected = {"application_end_time", "premium_currency", "soft_currency", "gold_currency",
-                                      "selected_turrets", "world_level", "level_stage", "buy_turret_cost",
-                                      "buy_turret_merge_level", "double_damage_remaining_secs",
-                                      "double_damage_ad_reward_progress", "double_gold_remaining_secs",
-                                      "double_gold_ad_reward_progress", "tutorial_step"};
+    std::set<std::string> expected = {"application_end_time",
+                                      "premium_currency",
+                                      "soft_currency",
+                                      "gold_currency",
+                                      "selected_turrets",
+                                      "world_level",
+                                      "level_stage",
+                                      "buy_turret_cost",
+                                      "buy_turret_merge_level",
+                                      "double_damage_remaining_secs",
+                                      "double_damage_ad_reward_progress",
+                                      "double_gold_remaining_secs",
+                                      "double_gold_ad_reward_progress",
+                                      "tutorial_step"};
     for (int id = 1; id <= 19; ++id) {
         expected.insert("turret_card_count_" + std::to_string(id));
         expected.insert("turret_card_level_" + std::to_string(id));
@@ -99,7 +109,8 @@ TEST_F(SaveGameManagerTest, SavesEveryFiveSecondsAndOnEveryPauseChange) {
     LoadQuietBattle();
     auto saves = [this] {
         std::size_t n = 0;
-        for (const platform::LogLine& line : log.Lines()) n += line.text == "saving data";
+        for (const platform::LogLine& line : log.Lines())
+            n += line.text == "saving data";
         return n;
     };
     world.StepSeconds(4.9f);

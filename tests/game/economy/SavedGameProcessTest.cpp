@@ -17,9 +17,11 @@ TEST(SavedGameProcess, AHeadlessRunSavesAndTheNextRunResumesThere) {
     const auto dir = lootguard::test::FreshDirectory("resume");
     int stagesWon = 0;
     {
-        lootguard::test::Child run({"--headless", "--bot", "--seconds", "90", "--seed", "5", "--data-dir", dir.string()},
-                                   dir / "run1.txt");
-        while (auto line = run.ReadLine()) stagesWon += line->find(" won, ") != std::string::npos;
+        lootguard::test::Child run(
+            {"--headless", "--bot", "--seconds", "90", "--seed", "5", "--data-dir", dir.string()},
+            dir / "run1.txt");
+        while (auto line = run.ReadLine())
+            stagesWon += line->find(" won, ") != std::string::npos;
         ASSERT_EQ(run.Wait(), 0);
     }
     ASSERT_GT(stagesWon, 0);
@@ -39,7 +41,8 @@ TEST(SavedGameProcess, AHeadlessRunSavesAndTheNextRunResumesThere) {
     ask({{"cmd", "step"}, {"seconds", 0.05}});
     EXPECT_EQ(ask({{"cmd", "get"}, {"path", "Spawner.currentStageIndex"}})["value"], stage);
     EXPECT_EQ(ask({{"cmd", "get"}, {"path", "CurrencyManager.gold"}})["value"], gold);
-    EXPECT_EQ(ask({{"cmd", "call"}, {"path", "TurretsCardManager.GetSelectedTurretIdsForSave"}})["result"], selection);
+    EXPECT_EQ(ask({{"cmd", "call"}, {"path", "TurretsCardManager.GetSelectedTurretIdsForSave"}})["result"],
+              selection);
     EXPECT_EQ(next.Quit(), 0);
     std::filesystem::remove_all(dir);
 }

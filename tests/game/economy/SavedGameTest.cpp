@@ -19,8 +19,8 @@ namespace game::test {
 namespace {
 
 Clock::TimePoint Utc(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
-    const std::chrono::sys_days date = std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month},
-                                                                   std::chrono::day{day}};
+    const std::chrono::sys_days date = std::chrono::year_month_day{
+        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
     return Clock::TimePoint(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
            std::chrono::seconds(second);
 }
@@ -38,17 +38,23 @@ TEST(SavedTimeEncoding, TicksSinceYearOneUtcWithTheLocalMarkerBit) {
         EXPECT_EQ(SavedTime::ParseInt64(SavedTime::ToText(encoded)), encoded);
     }
     // Ticks past the year 9999 are no instant.
-    EXPECT_FALSE(SavedTime::DecodeTicks(static_cast<std::int64_t>(SavedTime::LOCAL_MARKER | SavedTime::TICKS_MASK)));
+    EXPECT_FALSE(
+        SavedTime::DecodeTicks(static_cast<std::int64_t>(SavedTime::LOCAL_MARKER | SavedTime::TICKS_MASK)));
 }
 
 TEST(SavedTimeEncoding, ParsesOnlyWholeDecimalIntegers) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
-        {"120", 120},         {"-8602016068854775808", -8602016068854775808LL},
-        {"0", 0},             {"", std::nullopt},
-        {"12a", std::nullopt}, {" 5", std::nullopt},
-        {"+5", std::nullopt}, {"9223372036854775808", std::nullopt},
+        {"120", 120},
+        {"-8602016068854775808", -8602016068854775808LL},
+        {"0", 0},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {" 5", std::nullopt},
+        {"+5", std::nullopt},
+        {"9223372036854775808", std::nullopt},
         {"1.5", std::nullopt}};
-    for (auto [text, value] : cases) EXPECT_EQ(SavedTime::ParseInt64(text), value) << text;
+    for (auto [text, value] : cases)
+        EXPECT_EQ(SavedTime::ParseInt64(text), value) << text;
 }
 
 class SavedGame : public EconomyWorld {};
@@ -82,7 +88,8 @@ TEST_F(SavedGame, ASaveFromTheFutureOrNoSaveCountsAsNoTimeElapsed) {
     EXPECT_EQ(SavedTime::RemainingAfterOffline(30, LoadGameManager::GetSavedTime()), 30);
 
     // 0.9 seconds is no whole second yet.
-    Prefs().SetString(Constants::SAVE_TIME, SavedTime::ToText(SavedTime::Encode(Utc(2024, 5, 1, 12) - 900ms)));
+    Prefs().SetString(Constants::SAVE_TIME,
+                      SavedTime::ToText(SavedTime::Encode(Utc(2024, 5, 1, 12) - 900ms)));
     EXPECT_EQ(LoadGameManager::GetElapsedSecondsSinceSave(), 0);
 }
 
@@ -122,17 +129,22 @@ TEST_F(SavedGame, EveryGetterHasItsDefaultOnAnEmptyStoreAndReadsItsKey) {
         {"locked_node_12", [] { return G::GetSavedNodeLockState(12); }, 1, 0},
         {"turret_id_at_node_12", [] { return G::GetSavedTurretId(12); }, -1, 4},
         {"turret_merge_level_at_node_12", [] { return G::GetSavedTurretMergeLevel(12); }, -1, 3},
-        {"shop_item_ad_cooldown_Uncommon Chest", [] { return G::GetShopItemAdCooldown("Uncommon Chest"); }, 0, 59},
+        {"shop_item_ad_cooldown_Uncommon Chest", [] { return G::GetShopItemAdCooldown("Uncommon Chest"); }, 0,
+         59},
         {"tutorial_step", G::GetSavedTutorialStep, 0, 7},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.get(), c.missing) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.get(), c.missing) << c.key;
     EXPECT_EQ(G::GetSavedSelectedTurrets(), "1");
     for (const Case& c : cases) {
-        if (c.text != nullptr) Prefs().SetString(c.key, c.text);
-        else Prefs().SetInt(c.key, static_cast<int>(c.stored));
+        if (c.text != nullptr)
+            Prefs().SetString(c.key, c.text);
+        else
+            Prefs().SetInt(c.key, static_cast<int>(c.stored));
     }
     Prefs().SetString(Constants::SELECTED_TURRETS, "1;4;");
-    for (const Case& c : cases) EXPECT_EQ(c.get(), c.stored) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.get(), c.stored) << c.key;
     EXPECT_EQ(G::GetSavedSelectedTurrets(), "1;4;");
     EXPECT_TRUE(log.Contains(LogLevel::INFO, "loading : Uncommon Chest | 59"));
 }

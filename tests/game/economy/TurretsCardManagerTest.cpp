@@ -7,9 +7,9 @@
 
 #include <gmock/gmock.h>
 
+using platform::LogLevel;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using platform::LogLevel;
 
 namespace game::test {
 namespace {
@@ -71,7 +71,8 @@ TEST_F(CardCollection, OwnershipAndLookups) {
               (std::vector<TurretCard*>{Card(1), Card(6)}));
     // Single target, splash, freeze, damage over time, then utility.
     std::vector<int> order;
-    for (TurretCard* card : collection->GetAllCards()) order.push_back(card->DefId);
+    for (TurretCard* card : collection->GetAllCards())
+        order.push_back(card->DefId);
     EXPECT_THAT(order, ElementsAre(1, 2, 6, 10, 18));
 }
 
@@ -119,13 +120,18 @@ TEST_F(SavedSelection, EachIdFollowedBySemicolonAndTheEmptyLastPieceIsUnparsable
     EXPECT_THAT(LoadWith("3;7;"), ElementsAre(3, 7));
     EXPECT_TRUE(log.Contains(LogLevel::INFO, "parsed turred id: 3"));
     int unparsable = 0;
-    for (const auto& line : log.Lines()) unparsable += line.text == "couldn't parse ";
+    for (const auto& line : log.Lines())
+        unparsable += line.text == "couldn't parse ";
     EXPECT_EQ(unparsable, 1);
 }
 
-TEST_F(SavedSelection, AMissingKeySelectsTheStarterCard) { EXPECT_THAT(LoadWith(nullptr), ElementsAre(1)); }
+TEST_F(SavedSelection, AMissingKeySelectsTheStarterCard) {
+    EXPECT_THAT(LoadWith(nullptr), ElementsAre(1));
+}
 
-TEST_F(SavedSelection, UnknownIdsAreSkipped) { EXPECT_THAT(LoadWith("x;42;7"), ElementsAre(7)); }
+TEST_F(SavedSelection, UnknownIdsAreSkipped) {
+    EXPECT_THAT(LoadWith("x;42;7"), ElementsAre(7));
+}
 
 TEST_F(SavedSelection, ADamagedSaveCannotSelectAUtilityCardOrTwoOfAType) {
     EXPECT_THAT(LoadWith("18;3;2;7;"), ElementsAre(3, 7));
@@ -174,7 +180,8 @@ TEST_F(CardCollection, TheCardScreenGetsOneViewPerCardUnderItsTypesContainer) {
     collection->damageOverTimeCardsWrapper = wrappers[4];
     collection->CreateCards();
     std::vector<std::size_t> counts;
-    for (platform::GameObject* wrapper : wrappers) counts.push_back(wrapper->ChildCount());
+    for (platform::GameObject* wrapper : wrappers)
+        counts.push_back(wrapper->ChildCount());
     EXPECT_THAT(counts, ElementsAreArray({1u, 2u, 1u, 0u, 1u}));
     EXPECT_EQ(wrappers[1]->GetChild(0)->GetName(), "CardView");
 }

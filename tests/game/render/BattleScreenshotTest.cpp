@@ -27,7 +27,8 @@ class BattleScreenshotTest : public BattleWorld {
 protected:
     Rgba8 PixelAt(const Bitmap& picture, glm::vec2 canvasPoint) {
         const int x = std::clamp(static_cast<int>(canvasPoint.x * SCALE), 0, picture.width - 1);
-        const int y = std::clamp(static_cast<int>(picture.height - canvasPoint.y * SCALE), 0, picture.height - 1);
+        const int y =
+            std::clamp(static_cast<int>(picture.height - canvasPoint.y * SCALE), 0, picture.height - 1);
         return picture.At(x, y);
     }
     static std::optional<glm::vec2> OnScreen(glm::vec3 worldPoint) {
@@ -52,18 +53,31 @@ protected:
             const auto point = probe.where();
             ASSERT_TRUE(point.has_value()) << probe.what << " is not in the scene";
             const Rgba8 c = PixelAt(picture, *point);
-            EXPECT_TRUE(probe.looksRight(c)) << probe.what << " at (" << point->x << ", " << point->y << "): rgba("
-                                             << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+            EXPECT_TRUE(probe.looksRight(c))
+                << probe.what << " at (" << point->x << ", " << point->y << "): rgba(" << int(c.r) << ","
+                << int(c.g) << "," << int(c.b) << ")";
         }
     }
 };
 
-bool Sea(Rgba8 c) { return c.b > 150 && c.b > c.r + 60; }
-bool Sand(Rgba8 c) { return c.r > 190 && c.g > 150 && c.b < 150 && c.r > c.b + 60; }
-bool Wood(Rgba8 c) { return c.r > c.g && c.g > c.b && c.r > 120 && c.r < 200 && c.b < 110; }
-bool Parchment(Rgba8 c) { return c.r > 220 && c.g > 180 && c.b < 210 && c.b < c.r - 20; }
-bool Gold(Rgba8 c) { return c.r > 200 && c.g > 140 && c.b < 90; }
-bool Dark(Rgba8 c) { return c.r < 140 && c.g < 110 && c.b < 90; }
+bool Sea(Rgba8 c) {
+    return c.b > 150 && c.b > c.r + 60;
+}
+bool Sand(Rgba8 c) {
+    return c.r > 190 && c.g > 150 && c.b < 150 && c.r > c.b + 60;
+}
+bool Wood(Rgba8 c) {
+    return c.r > c.g && c.g > c.b && c.r > 120 && c.r < 200 && c.b < 110;
+}
+bool Parchment(Rgba8 c) {
+    return c.r > 220 && c.g > 180 && c.b < 210 && c.b < c.r - 20;
+}
+bool Gold(Rgba8 c) {
+    return c.r > 200 && c.g > 140 && c.b < 90;
+}
+bool Dark(Rgba8 c) {
+    return c.r < 140 && c.g < 110 && c.b < 90;
+}
 
 TEST_F(BattleScreenshotTest, TheBattleShowsItsMapSlotsPathEnemiesAndPopup) {
     LoadBattle();
@@ -82,12 +96,24 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsMapSlotsPathEnemiesAndPopup) {
     // A bit of sand left of the map centre, off the path and the slots.
     const std::vector<Probe> map = {
         {"sea beyond the island", [] { return std::optional<glm::vec2>(glm::vec2(15, 1900)); }, Sea},
-        {"sand of the island", [] { return OnScreen({-1.0f, 0, 2.0f}); }, Sand},
+        {"sand of the island",
+         [] {
+             return OnScreen({-1.0f, 0, 2.0f});
+         },
+         Sand},
         {"map slot 0", [] { return ObjectOnScreen("Slots/Slot0"); }, Wood},
-        {"path between two waypoints", [] { return OnScreen({-4.0f, 0, 6.5f}); },
+        {"path between two waypoints",
+         [] {
+             return OnScreen({-4.0f, 0, 6.5f});
+         },
          [](Rgba8 c) { return c.r > 150 && c.r < 215 && c.b < 120; }},
-        {"buy button", [] { return InRect("BuyButton", {0.1f, 0.5f}); }, [](Rgba8 c) { return c.g > c.r + 40; }},
-        {"merge slot 0", [] { return ObjectOnScreen("MergeArea/MergeSlot0"); }, [](Rgba8 c) { return c.b > c.r; }},
+        {"buy button",
+         [] {
+             return InRect("BuyButton", {0.1f, 0.5f});
+         },
+         [](Rgba8 c) { return c.g > c.r + 40; }},
+        {"merge slot 0", [] { return ObjectOnScreen("MergeArea/MergeSlot0"); },
+         [](Rgba8 c) { return c.b > c.r; }},
     };
     Check(picture, map);
 
@@ -97,7 +123,8 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsMapSlotsPathEnemiesAndPopup) {
     ASSERT_TRUE(labelLeft && labelRight);
     int coin = 0;
     for (float x = labelLeft->x; x < labelRight->x; x += 2)
-        for (float y = labelLeft->y; y < labelRight->y; y += 2) coin += Gold(PixelAt(picture, {x, y}));
+        for (float y = labelLeft->y; y < labelRight->y; y += 2)
+            coin += Gold(PixelAt(picture, {x, y}));
     EXPECT_GT(coin, 50) << "no coin icon in the gold label";
 
     const auto enemies = Enemies();
@@ -113,7 +140,11 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsMapSlotsPathEnemiesAndPopup) {
     Step(30);
     auto withPopup = Screenshot::Capture(world, SCALE);
     ASSERT_TRUE(withPopup.Ok());
-    Check(withPopup.Value(), {{"popup background", [] { return InRect("Background", {0.1f, 0.5f}); }, Parchment}});
+    Check(withPopup.Value(), {{"popup background",
+                               [] {
+                                   return InRect("Background", {0.1f, 0.5f});
+                               },
+                               Parchment}});
     const auto title = GameObject::Find("Title");
     ASSERT_NE(title, nullptr);
     const Rect r = title->GetRectTransform()->GetWorldRect();

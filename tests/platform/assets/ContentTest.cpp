@@ -75,8 +75,10 @@ protected:
         AssetDatabase::SetContentRoot(root);
         AssetDatabase::Clear();
         Write("templates/coin.json", R"({"name": "Coin", "components": []})");
-        Write("levels/one.json", R"({"type": "ContentLevel", "enemyCounts": [3, 4], "next": "levels/two.json"})");
-        Write("levels/two.json", R"({"type": "ContentLevel", "enemyCounts": [5], "next": "levels/one.json"})");
+        Write("levels/one.json",
+              R"({"type": "ContentLevel", "enemyCounts": [3, 4], "next": "levels/two.json"})");
+        Write("levels/two.json",
+              R"({"type": "ContentLevel", "enemyCounts": [5], "next": "levels/one.json"})");
         Write("templates/enemy.json", R"({
             "name": "Enemy", "tag": "Enemy",
             "components": [{"type": "ContentStats", "health": 40, "speed": 2.5, "bar": "Canvas/Bar",
@@ -145,10 +147,12 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
          R"(templates/missing.json: no such content file)"},
         {R"({"name": "A", "components": [{"type": "ContentStats", "level": "levels/nope.json"}]})",
          R"(component ContentStats: level: levels/nope.json: no such content file)"},
-        {R"({"name": "A", "components": [{"type": "Transform"}]})", R"("Transform" is not a component class)"},
+        {R"({"name": "A", "components": [{"type": "Transform"}]})",
+         R"("Transform" is not a component class)"},
         {R"({"name": "A", "layer": "Nope"})", R"(templates/bad.json: object "A": unknown layer "Nope")"},
         {R"({"name": "A",)", R"(templates/bad.json: not valid JSON)"},
-        {R"({"name": "Loop", "children": [{"template": "templates/bad.json"}]})", R"(the template contains itself)"},
+        {R"({"name": "Loop", "children": [{"template": "templates/bad.json"}]})",
+         R"(the template contains itself)"},
     };
     for (const Case& c : cases) {
         std::string expected = c.error;
@@ -163,7 +167,8 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
 }
 
 TEST_F(Content, ContentPathsStayInsideTheContentRoot) {
-    EXPECT_THAT(AssetDatabase::ReadJson("../outside.json").ErrorText(), ::testing::HasSubstr("may not leave"));
+    EXPECT_THAT(AssetDatabase::ReadJson("../outside.json").ErrorText(),
+                ::testing::HasSubstr("may not leave"));
     EXPECT_THAT(AssetDatabase::ReadJson("/etc/passwd").ErrorText(), ::testing::HasSubstr("must be relative"));
 }
 
@@ -188,7 +193,8 @@ TEST_F(Content, SceneLoadKeepsSurvivorsAndAFailedLoadKeepsTheScene) {
 
     Status broken = world.LoadSceneNow("Broken");
     EXPECT_FALSE(broken.Ok());
-    EXPECT_THAT(broken.ErrorText(), ::testing::HasSubstr("scenes/Broken.json: object \"X\": unknown component type"));
+    EXPECT_THAT(broken.ErrorText(),
+                ::testing::HasSubstr("scenes/Broken.json: object \"X\": unknown component type"));
     EXPECT_NE(world.Find("Spawner"), nullptr);
     EXPECT_EQ(world.ActiveSceneName(), "Second");
     EXPECT_FALSE(world.LoadScene("Nowhere").Ok());

@@ -368,8 +368,10 @@ TEST_F(AutomationConsoleTest, BadLinesAnswerErrorsAndTheConsoleGoesOn) {
         {R"({"cmd":"pause","value":1})", R"(pause: "value" must be true or false, got 1)"},
         {R"({"cmd":"focus"})", R"(focus: missing "value")"},
         {R"({"cmd":"log","since":-1})", R"(log: "since" must be a line index (0 or more), got -1)"},
-        {R"({"cmd":"screenshot","file":"/no-such-folder/a.png"})", "the folder \"/no-such-folder\" does not exist"},
-        {R"({"cmd":"screenshot","file":"a.png","scale":0})", R"(screenshot: "scale" must be a number above 0)"},
+        {R"({"cmd":"screenshot","file":"/no-such-folder/a.png"})",
+         "the folder \"/no-such-folder\" does not exist"},
+        {R"({"cmd":"screenshot","file":"a.png","scale":0})",
+         R"(screenshot: "scale" must be a number above 0)"},
         {R"({"cmd":"quit","now":true})", R"(quit: unknown argument "now" (arguments: none))"},
     };
     for (const auto& [line, expected] : cases) {

@@ -28,8 +28,8 @@ TEST_F(Events, ChangesDuringDispatch) {
     EventToken b = 0, self = 0;
     e.Subscribe([&] {
         seen.push_back("a");
-        e.Unsubscribe(b);                                   // removed: not called in this dispatch
-        e.Subscribe([&] { seen.push_back("added"); });      // added: first called next time
+        e.Unsubscribe(b);                              // removed: not called in this dispatch
+        e.Subscribe([&] { seen.push_back("added"); }); // added: first called next time
     });
     b = e.Subscribe([&] { seen.push_back("b"); });
     self = e.Subscribe([&] {

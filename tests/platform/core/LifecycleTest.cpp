@@ -44,7 +44,8 @@ TEST_F(Lifecycle, FrameOrderFollowsCreationOrder) {
     a->AddComponent<Recorder>("a1");
     a->AddComponent<Recorder>("a2");
     GameObject::Create("B")->AddComponent<Recorder>("b");
-    EXPECT_THAT(calls, ElementsAre("a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake", "b.OnEnable"));
+    EXPECT_THAT(calls,
+                ElementsAre("a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake", "b.OnEnable"));
     calls.clear();
     Step();
     EXPECT_THAT(calls, ElementsAre("a1.Start", "a2.Start", "b.Start", "a1.Update", "a2.Update", "b.Update",
@@ -57,11 +58,12 @@ TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
         if (Time::FrameCount() == 1) r.GetGameObject()->AddComponent<Recorder>("late");
     };
     Step();
-    EXPECT_THAT(calls, ElementsAre("h.Awake", "h.OnEnable", "h.Start", "h.Update", "late.Awake", "late.OnEnable",
-                                   "h.LateUpdate"));
+    EXPECT_THAT(calls, ElementsAre("h.Awake", "h.OnEnable", "h.Start", "h.Update", "late.Awake",
+                                   "late.OnEnable", "h.LateUpdate"));
     calls.clear();
     Step();
-    EXPECT_THAT(calls, ElementsAre("late.Start", "h.Update", "late.Update", "h.LateUpdate", "late.LateUpdate"));
+    EXPECT_THAT(calls,
+                ElementsAre("late.Start", "h.Update", "late.Update", "h.LateUpdate", "late.LateUpdate"));
 }
 
 TEST_F(Lifecycle, InactiveObjectAwakensOnFirstActivation) {

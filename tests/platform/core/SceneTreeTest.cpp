@@ -17,7 +17,8 @@ class Marker : public Component {
 
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
     std::vector<std::string> out;
-    for (GameObject* o : objects) out.push_back(o->GetName());
+    for (GameObject* o : objects)
+        out.push_back(o->GetName());
     return out;
 }
 
@@ -54,19 +55,21 @@ TEST_F(SceneTree, FindByNamePathAndType) {
     EXPECT_EQ(root->GetComponentInChildren<Marker>(), slot->GetComponent<Marker>());
     EXPECT_EQ(slot->GetComponentInParent<Transform>(), slot->GetTransform());
     map->SetActive(false);
-    EXPECT_EQ(GameObject::Find("Slot"), nullptr);        // finds skip inactive objects
-    EXPECT_EQ(root->FindChild("Map/Slot"), slot);         // child lookup does not
+    EXPECT_EQ(GameObject::Find("Slot"), nullptr); // finds skip inactive objects
+    EXPECT_EQ(root->FindChild("Map/Slot"), slot); // child lookup does not
     EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);
     EXPECT_NE(world.FindObjectOfType<Marker>(true), nullptr);
 }
 
 TEST_F(SceneTree, SiblingOrderAndReparenting) {
     auto* p = GameObject::Create("P");
-    for (const char* n : {"a", "b", "c"}) GameObject::Create(n, p);
+    for (const char* n : {"a", "b", "c"})
+        GameObject::Create(n, p);
     p->GetChild(0)->SetAsLastSibling();
     p->FindChild("c")->SetSiblingIndex(0);
     std::vector<std::string> order;
-    for (const auto& c : p->Children()) order.push_back(c->GetName());
+    for (const auto& c : p->Children())
+        order.push_back(c->GetName());
     EXPECT_THAT(order, ElementsAre("c", "b", "a"));
 
     p->GetTransform()->localPosition = {10, 0, 0};
@@ -132,9 +135,11 @@ TEST_F(SceneTree, RectLayoutInParentRectangles) {
 TEST(RandomSource, SeededRunsRepeatAndRangesHold) {
     Random::Seed(42);
     std::vector<int> first;
-    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 10));
+    for (int i = 0; i < 50; ++i)
+        first.push_back(Random::Range(0, 10));
     Random::Seed(42);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 10), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Random::Range(0, 10), first[static_cast<std::size_t>(i)]);
     bool sawLow = false, sawHigh = false;
     for (int i = 0; i < 2000; ++i) {
         int v = Random::Range(-3, 3);

@@ -33,7 +33,10 @@ class PointerLog : public Component,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
-    PointerLog() { usesUpdate = false; usesLateUpdate = false; }
+    PointerLog() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     std::function<void(PointerEventData&)> onDown;
     std::vector<glm::vec3> dragPoints; // pointerCurrentRaycast.worldPosition during drags
 
@@ -59,11 +62,18 @@ private:
 };
 
 // Presses and clicks only, like a button.
-class ClickLog : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class ClickLog : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler {
 public:
-    void OnPointerDown(PointerEventData&) override { journal->push_back("down " + GetGameObject()->GetName()); }
+    void OnPointerDown(PointerEventData&) override {
+        journal->push_back("down " + GetGameObject()->GetName());
+    }
     void OnPointerUp(PointerEventData&) override { journal->push_back("up " + GetGameObject()->GetName()); }
-    void OnPointerClick(PointerEventData&) override { journal->push_back("click " + GetGameObject()->GetName()); }
+    void OnPointerClick(PointerEventData&) override {
+        journal->push_back("click " + GetGameObject()->GetName());
+    }
 };
 
 class EventSystemTest : public test::TestWorld {
@@ -81,7 +91,8 @@ protected:
     ~EventSystemTest() override { journal = nullptr; }
 
     // A 2x2 box on the board with a handler of type H.
-    template <typename H = PointerLog> H* Piece(const std::string& name, glm::vec3 at, GameObject* parent = nullptr) {
+    template <typename H = PointerLog>
+    H* Piece(const std::string& name, glm::vec3 at, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);
         o->GetTransform()->localPosition = at;
         o->AddComponent<BoxCollider>()->size = {2, 2, 2};
@@ -101,7 +112,8 @@ protected:
         return c;
     }
     // A UI rectangle of the given size centred on a screen point.
-    GameObject* Panel(const std::string& name, GameObject* parent, glm::vec2 centre, glm::vec2 size = {200, 200}) {
+    GameObject* Panel(const std::string& name, GameObject* parent, glm::vec2 centre,
+                      glm::vec2 size = {200, 200}) {
         GameObject* p = GameObject::Create(name, parent, true);
         RectTransform* r = p->GetRectTransform();
         r->anchorMin = r->anchorMax = {0, 0};
@@ -162,7 +174,8 @@ TEST_F(EventSystemTest, PointerRaycastCarriesTheWorldPointOfThePhysicsHit) {
     const RaycastResult press = events->GetPointerData(0)->pointerPressRaycast;
     EXPECT_EQ(press.gameObject, turret->GetGameObject());
     EXPECT_NEAR(glm::distance(press.worldPosition, glm::vec3(0.5f, 1, 0.5f)), 0, 1e-3f);
-    EXPECT_NEAR(press.distance, glm::distance(camera->ScreenPointToRay(at).origin, press.worldPosition), 1e-3f);
+    EXPECT_NEAR(press.distance, glm::distance(camera->ScreenPointToRay(at).origin, press.worldPosition),
+                1e-3f);
     Input::Events().PushMove(0, Screen({6, 1, 0}));
     Step();
     ASSERT_EQ(turret->dragPoints.size(), 1u);
@@ -237,7 +250,8 @@ TEST_F(EventSystemTest, TopmostUiElementTakesThePress) {
     GameObject* low = Canvas_("Low", 0);
     GameObject* high = Canvas_("High", 5);
     GameObject* later = Canvas_("Later", 0);
-    for (GameObject* c : {low, high, later}) Panel(c->GetName() + "Panel", c, at)->AddComponent<ClickLog>();
+    for (GameObject* c : {low, high, later})
+        Panel(c->GetName() + "Panel", c, at)->AddComponent<ClickLog>();
     GameObject* back = Panel("Back", low, at);
     back->AddComponent<ClickLog>();
 
@@ -298,8 +312,8 @@ TEST_F(EventSystemTest, PointersAreTrackedIndependently) {
     Step();
     Input::Events().PushUp(0, Screen({0, 0, 4}));
     Step();
-    EXPECT_THAT(Take(), ElementsAre("down A", "down B #1", "begin A", "drag A", "up B #1", "click B #1", "up A",
-                                    "end A"));
+    EXPECT_THAT(Take(), ElementsAre("down A", "down B #1", "begin A", "drag A", "up B #1", "click B #1",
+                                    "up A", "end A"));
 }
 
 TEST_F(EventSystemTest, RoutesPointersOnlyWhileEnabled) {
@@ -327,7 +341,8 @@ TEST_F(EventSystemTest, AutomationTapOnAButtonClicksItThroughTheEventSystem) {
     int clicks = 0;
     panel->AddComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
     Panel("Cover", canvas, {540, 300}, {50, 50})->GetComponent<Image>()->raycastTarget = false;
-    const auto answer = console.Execute(R"({"cmd":"tap","id":)" + std::to_string(panel->GetInstanceId()) + "}");
+    const auto answer =
+        console.Execute(R"({"cmd":"tap","id":)" + std::to_string(panel->GetInstanceId()) + "}");
     EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
     EXPECT_EQ(clicks, 1);
 }

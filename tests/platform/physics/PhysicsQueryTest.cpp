@@ -32,10 +32,11 @@ protected:
         c->size = size;
         return c;
     }
-    static std::string HitName(const Ray& ray, float maxDistance = 100.0f, unsigned mask = Physics::ALL_LAYERS,
-                               bool triggers = true) {
+    static std::string HitName(const Ray& ray, float maxDistance = 100.0f,
+                               unsigned mask = Physics::ALL_LAYERS, bool triggers = true) {
         RaycastHit hit;
-        return Physics::Raycast(ray, hit, maxDistance, mask, triggers) ? hit.GameObjectHit()->GetName() : "none";
+        return Physics::Raycast(ray, hit, maxDistance, mask, triggers) ? hit.GameObjectHit()->GetName()
+                                                                       : "none";
     }
 };
 
@@ -58,22 +59,98 @@ struct RayCase {
 TEST_F(PhysicsQueryTest, RaysMeetSpheresAndBoxesWhereTheirTransformsPutThem) {
     const std::vector<RayCase> cases = {
         {"sphere", false, {1, 1, 1}, {}, {}, {0.5f, 0, 0}, ALONG_Z, 100, true, 9.5f, {0, 0, -1}},
-        {"sphere takes the largest scale axis", false, {2, 1, 1}, {}, {}, {0.5f, 0, 0}, ALONG_Z, 100, true, 9, {0, 0, -1}},
-        {"sphere centre is scaled with the object", false, {2, 2, 2}, {}, {0, 0, -2}, {0.5f, 0, 0}, ALONG_Z, 100, true, 5,
+        {"sphere takes the largest scale axis",
+         false,
+         {2, 1, 1},
+         {},
+         {},
+         {0.5f, 0, 0},
+         ALONG_Z,
+         100,
+         true,
+         9,
          {0, 0, -1}},
-        {"sphere grazed off axis", false, {1, 1, 1}, {}, {}, {0.5f, 0, 0}, {{0.5f, 0, 0}, {0, 0, 1}}, 100, true, 10,
+        {"sphere centre is scaled with the object",
+         false,
+         {2, 2, 2},
+         {},
+         {0, 0, -2},
+         {0.5f, 0, 0},
+         ALONG_Z,
+         100,
+         true,
+         5,
+         {0, 0, -1}},
+        {"sphere grazed off axis",
+         false,
+         {1, 1, 1},
+         {},
+         {},
+         {0.5f, 0, 0},
+         {{0.5f, 0, 0}, {0, 0, 1}},
+         100,
+         true,
+         10,
          {1, 0, 0}},
-        {"sphere missed", false, {1, 1, 1}, {}, {}, {0.5f, 0, 0}, {{0.6f, 0, 0}, {0, 0, 1}}, 100, false, 0, {}},
+        {"sphere missed",
+         false,
+         {1, 1, 1},
+         {},
+         {},
+         {0.5f, 0, 0},
+         {{0.6f, 0, 0}, {0, 0, 1}},
+         100,
+         false,
+         0,
+         {}},
         {"ray starting inside a sphere", false, {1, 1, 1}, {}, {}, {20, 0, 0}, ALONG_Z, 100, false, 0, {}},
         {"box face", true, {1, 1, 1}, {}, {}, {2, 2, 2}, ALONG_Z, 100, true, 9, {0, 0, -1}},
         {"box scaled along z", true, {1, 1, 3}, {}, {}, {1, 1, 1}, ALONG_Z, 100, true, 8.5f, {0, 0, -1}},
         {"box centre offset", true, {1, 1, 1}, {}, {0, 0, 3}, {2, 2, 2}, ALONG_Z, 100, true, 12, {0, 0, -1}},
-        {"box turned 45 degrees shows a slanted face", true, {1, 1, 1}, {0, 45, 0}, {}, {2, 2, 2},
-         {{0.1f, 0, 0}, {0, 0, 1}}, 100, true, 10.1f - std::sqrt(2.0f), {0.70710678f, 0, -0.70710678f}},
-        {"long box turned 90 degrees lies along the ray", true, {1, 1, 1}, {0, 90, 0}, {}, {4, 1, 1}, ALONG_Z, 100,
-         true, 8, {0, 0, -1}},
-        {"box hit from the side", true, {1, 1, 1}, {}, {}, {2, 2, 2}, {{-5, 0, 10}, {2, 0, 0}}, 100, true, 4, {-1, 0, 0}},
-        {"box missed beside it", true, {1, 1, 1}, {}, {}, {2, 2, 2}, {{1.5f, 0, 0}, {0, 0, 1}}, 100, false, 0, {}},
+        {"box turned 45 degrees shows a slanted face",
+         true,
+         {1, 1, 1},
+         {0, 45, 0},
+         {},
+         {2, 2, 2},
+         {{0.1f, 0, 0}, {0, 0, 1}},
+         100,
+         true,
+         10.1f - std::sqrt(2.0f),
+         {0.70710678f, 0, -0.70710678f}},
+        {"long box turned 90 degrees lies along the ray",
+         true,
+         {1, 1, 1},
+         {0, 90, 0},
+         {},
+         {4, 1, 1},
+         ALONG_Z,
+         100,
+         true,
+         8,
+         {0, 0, -1}},
+        {"box hit from the side",
+         true,
+         {1, 1, 1},
+         {},
+         {},
+         {2, 2, 2},
+         {{-5, 0, 10}, {2, 0, 0}},
+         100,
+         true,
+         4,
+         {-1, 0, 0}},
+        {"box missed beside it",
+         true,
+         {1, 1, 1},
+         {},
+         {},
+         {2, 2, 2},
+         {{1.5f, 0, 0}, {0, 0, 1}},
+         100,
+         false,
+         0,
+         {}},
         {"box beyond the max distance", true, {1, 1, 1}, {}, {}, {2, 2, 2}, ALONG_Z, 8.9f, false, 0, {}},
         {"ray starting inside a box", true, {1, 1, 1}, {}, {}, {30, 30, 30}, ALONG_Z, 100, false, 0, {}},
         {"ray pointing away", true, {1, 1, 1}, {}, {}, {2, 2, 2}, {{0, 0, 0}, {0, 0, -1}}, 100, false, 0, {}},
@@ -88,7 +165,8 @@ TEST_F(PhysicsQueryTest, RaysMeetSpheresAndBoxesWhereTheirTransformsPutThem) {
         if (c.box)
             collider = o->AddComponent<BoxCollider>(), static_cast<BoxCollider*>(collider)->size = c.size;
         else
-            collider = o->AddComponent<SphereCollider>(), static_cast<SphereCollider*>(collider)->radius = c.size.x;
+            collider = o->AddComponent<SphereCollider>(),
+            static_cast<SphereCollider*>(collider)->radius = c.size.x;
         collider->center = c.center;
 
         RaycastHit hit;
@@ -183,12 +261,15 @@ TEST_F(PhysicsQueryTest, OverlapSphereMatchesBruteForceOnARandomField) {
     checkQueries(300);
 
     // Between frames the query sees every change at once.
-    for (std::size_t i = 0; i < all.size(); i += 7) all[i]->GetTransform()->localPosition += glm::vec3(5, 0, -5);
-    for (std::size_t i = 3; i < all.size(); i += 11) all[i]->SetEnabled(false);
+    for (std::size_t i = 0; i < all.size(); i += 7)
+        all[i]->GetTransform()->localPosition += glm::vec3(5, 0, -5);
+    for (std::size_t i = 3; i < all.size(); i += 11)
+        all[i]->SetEnabled(false);
     parent->GetTransform()->localPosition = {-4, 0, 6};
     Step();
     checkQueries(100);
-    for (std::size_t i = 5; i < all.size(); i += 13) all[i]->GetGameObject()->SetActive(false);
+    for (std::size_t i = 5; i < all.size(); i += 13)
+        all[i]->GetGameObject()->SetActive(false);
     checkQueries(100);
 
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, -1, results), 0);
@@ -225,7 +306,8 @@ protected:
         counts.push_back(Physics::OverlapSphere({0, 0, 0}, 1, r));
         DestroyImmediate(killed->GetGameObject());
         counts.push_back(Physics::OverlapSphere({0, 0, 0}, 1, r));
-        for (Collider* c : r) counts.push_back(c->GetGameObject()->GetLayer()); // reads a live collider
+        for (Collider* c : r)
+            counts.push_back(c->GetGameObject()->GetLayer()); // reads a live collider
         SetEnabled(false);
     }
 };
@@ -243,7 +325,9 @@ TEST_F(PhysicsQueryTest, CollidersTakeTheirFieldsFromContent) {
     GameObject* o = GameObject::Create("Slot");
     auto* box = o->AddComponent<BoxCollider>();
     ASSERT_TRUE(JsonValue::SetFields(*box, nlohmann::json::parse(R"({"type": "BoxCollider", "size": [1, 2, 3],
-        "isTrigger": true, "center": {"x": 0, "y": 1, "z": 0}})"), nullptr, {"type"}).Ok());
+        "isTrigger": true, "center": {"x": 0, "y": 1, "z": 0}})"),
+                                     nullptr, {"type"})
+                    .Ok());
     EXPECT_EQ(box->size, glm::vec3(1, 2, 3));
     EXPECT_TRUE(box->isTrigger);
     EXPECT_EQ(box->center, glm::vec3(0, 1, 0));

@@ -20,7 +20,10 @@ std::vector<std::string>* journal = nullptr;
 // Writes "<own object> enter|exit <other object>" for every trigger call it gets.
 class TriggerLog : public Component {
 public:
-    TriggerLog() { usesUpdate = false; usesLateUpdate = false; }
+    TriggerLog() {
+        usesUpdate = false;
+        usesLateUpdate = false;
+    }
     std::function<void(Collider&)> onEnter;
 
 protected:
@@ -31,7 +34,8 @@ protected:
         if (onEnter) onEnter(other);
     }
     void OnTriggerExit(Collider& other) override {
-        if (journal != nullptr) journal->push_back(GetGameObject()->GetName() + " exit " + other.GetGameObject()->GetName());
+        if (journal != nullptr)
+            journal->push_back(GetGameObject()->GetName() + " exit " + other.GetGameObject()->GetName());
     }
 };
 
@@ -40,7 +44,8 @@ protected:
     TriggerTest() { journal = &lines; }
     ~TriggerTest() override { journal = nullptr; }
 
-    template <typename C> C* Make(const std::string& name, glm::vec3 at, bool trigger, GameObject* parent = nullptr) {
+    template <typename C>
+    C* Make(const std::string& name, glm::vec3 at, bool trigger, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);
         o->GetTransform()->localPosition = at;
         o->AddComponent<TriggerLog>();
@@ -95,11 +100,18 @@ struct EndCase {
 TEST_F(TriggerTest, LeavingTheSceneEndsTheContactWithOneExitForTheSurvivor) {
     const std::vector<EndCase> cases = {
         {"collider disabled", [](Collider& e) { e.SetEnabled(false); }, {"Turret exit Enemy"}},
-        {"object deactivated", [](Collider& e) { e.GetGameObject()->SetActive(false); }, {"Turret exit Enemy"}},
+        {"object deactivated",
+         [](Collider& e) { e.GetGameObject()->SetActive(false); },
+         {"Turret exit Enemy"}},
         {"object destroyed", [](Collider& e) { Destroy(e.GetGameObject()); }, {"Turret exit Enemy"}},
-        {"object destroyed at once", [](Collider& e) { DestroyImmediate(e.GetGameObject()); }, {"Turret exit Enemy"}},
+        {"object destroyed at once",
+         [](Collider& e) { DestroyImmediate(e.GetGameObject()); },
+         {"Turret exit Enemy"}},
         {"collider destroyed", [](Collider& e) { Destroy(&e); }, {"Turret exit Enemy"}},
-        {"moved away", [](Collider& e) { e.GetTransform()->localPosition = {9, 0, 0}; },
+        {"moved away",
+         [](Collider& e) {
+             e.GetTransform()->localPosition = {9, 0, 0};
+         },
          {"Turret exit Enemy", "Enemy exit Turret"}},
     };
     for (const EndCase& c : cases) {
@@ -170,7 +182,8 @@ TEST_F(TriggerTest, BroadphaseFindsExactlyTheOverlappingPairs) {
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = 0; j < all.size(); ++j)
             if (i != j && (all[i]->isTrigger || all[j]->isTrigger) && all[i]->Overlaps(*all[j]))
-                expected.insert(all[i]->GetGameObject()->GetName() + " enter " + all[j]->GetGameObject()->GetName());
+                expected.insert(all[i]->GetGameObject()->GetName() + " enter " +
+                                all[j]->GetGameObject()->GetName());
     EXPECT_GT(expected.size(), 20u);
     EXPECT_EQ(reported, expected);
     EXPECT_EQ(reported.size(), lines.size()); // each once

@@ -25,7 +25,9 @@ using namespace platform::jsonvaluetest;
 
 namespace {
 
-std::string TextOf(const Status& status) { return status.Ok() ? "ok" : status.ErrorText(); }
+std::string TextOf(const Status& status) {
+    return status.Ok() ? "ok" : status.ErrorText();
+}
 
 void RegisterHandleConverter() {
     JsonValue::RegisterConverter(
@@ -33,7 +35,8 @@ void RegisterHandleConverter() {
         [](const json& value, const rttr::type&, JsonReadContext* ctx,
            const std::string& fieldPath) -> platform::Result<rttr::variant> {
             auto* context = dynamic_cast<TestContext*>(ctx);
-            if (!value.is_string() || !context) return platform::MakeError(fieldPath + ": expected an object name");
+            if (!value.is_string() || !context)
+                return platform::MakeError(fieldPath + ": expected an object name");
             auto found = context->idsByName.find(value.get<std::string>());
             if (found == context->idsByName.end()) {
                 return platform::MakeError(fieldPath + ": no object named " + value.dump());
@@ -89,7 +92,8 @@ TEST_F(JsonValueTest, GoodConversionsReadWriteAndRoundTrip) {
         {"vector of bool", std::vector<bool>{}, "[true, false, true]", "[true, false, true]"},
         {"vector of vectors", std::vector<std::vector<int>>{}, "[[1], [], [2, 3]]", "[[1], [], [2, 3]]"},
         {"vector of enums", std::vector<TestCardType>{}, R"(["HARPOON", 5])", R"(["HARPOON", "MORTAR"])"},
-        {"vector of colours", std::vector<Color>{}, R"(["#000000"])", R"([{"r": 0, "g": 0, "b": 0, "a": 1}])"},
+        {"vector of colours", std::vector<Color>{}, R"(["#000000"])",
+         R"([{"r": 0, "g": 0, "b": 0, "a": 1}])"},
         {"record, unmentioned fields keep defaults", TestStage{}, R"({"health": 2.5, "waves": [4]})",
          R"({"enemyCount": 3, "health": 2.5, "kind": "CANNON", "waves": [4]})"},
     };
@@ -154,15 +158,18 @@ TEST_F(JsonValueTest, BadInputsNameTheFieldPath) {
     };
     const std::string longText(80, 'a');
     const std::string longInput = R"({"scalars": {"flag": ")" + longText + R"("}})";
-    const std::string longError = "scalars.flag: expected true or false, got \"" + longText.substr(0, 56) + "...";
+    const std::string longError =
+        "scalars.flag: expected true or false, got \"" + longText.substr(0, 56) + "...";
     const Case cases[] = {
-        {R"({"stages": [{}, {}, {}, {"enemyCount": "abc"}]})", R"(stages[3].enemyCount: expected an integer, got "abc")"},
+        {R"({"stages": [{}, {}, {}, {"enemyCount": "abc"}]})",
+         R"(stages[3].enemyCount: expected an integer, got "abc")"},
         {R"({"stages": [{"enemyCount": 1.5}]})", "stages[0].enemyCount: expected an integer, got 1.5"},
         {R"({"boss": {"enemyCount": null}})", "boss.enemyCount: expected an integer, got null"},
         {R"({"scalars": {"small": 300}})", "scalars.small: 300 is out of range for int8"},
         {R"({"scalars": {"small": -129.0}})", "scalars.small: -129.0 is out of range for int8"},
         {R"({"scalars": {"count": -1}})", "scalars.count: -1 is out of range for uint32"},
-        {R"({"scalars": {"big": 9223372036854775808}})", "scalars.big: 9223372036854775808 is out of range for int64"},
+        {R"({"scalars": {"big": 9223372036854775808}})",
+         "scalars.big: 9223372036854775808 is out of range for int64"},
         {R"({"scalars": {"big": 1e19}})", "scalars.big: 1e19 is out of range for int64"},
         {R"({"scalars": {"flag": 1}})", "scalars.flag: expected true or false, got 1"},
         {longInput.c_str(), longError.c_str()},
@@ -175,9 +182,10 @@ TEST_F(JsonValueTest, BadInputsNameTheFieldPath) {
          R"(boss.kind: unknown member "mortar" of enumeration TestCardType (members: CANNON, MORTAR, HARPOON))"},
         {R"({"boss": {"kind": 3}})",
          "boss.kind: 3 is not a value of enumeration TestCardType (members: CANNON=0, MORTAR=5, HARPOON=7)"},
-        {R"({"boss": {"kind": true}})",
-         "boss.kind: expected a member of enumeration TestCardType (members: CANNON, MORTAR, HARPOON), got true"},
-        {R"({"spawn": {"x": 1, "q": 2}})", R"(spawn: unknown component "q" of Vector3 (components: x, y, z))"},
+        {R"({"boss": {"kind": true}})", "boss.kind: expected a member of enumeration TestCardType (members: "
+                                        "CANNON, MORTAR, HARPOON), got true"},
+        {R"({"spawn": {"x": 1, "q": 2}})",
+         R"(spawn: unknown component "q" of Vector3 (components: x, y, z))"},
         {R"({"spawn": [1, 2]})",
          R"(spawn: expected Vector3 as {"x", "y", "z"} or an array of 3 numbers, got [1,2])"},
         {R"({"spawn": [1, "a", 3]})", R"(spawn[1]: expected a number, got "a")"},
@@ -190,7 +198,8 @@ TEST_F(JsonValueTest, BadInputsNameTheFieldPath) {
         {R"({"tint": {"r": 1, "g": 1}})", R"(tint: colour is missing "b")"},
         {R"({"tint": {"r": 1, "g": 1, "b": 1, "alpha": 1}})",
          R"(tint: unknown component "alpha" of Color (components: r, g, b, a))"},
-        {R"({"tint": null})", R"(tint: expected a colour "#RRGGBB", "#RRGGBBAA" or {"r", "g", "b", "a"}, got null)"},
+        {R"({"tint": null})",
+         R"(tint: expected a colour "#RRGGBB", "#RRGGBBAA" or {"r", "g", "b", "a"}, got null)"},
         {R"({"stages": {}})", "stages: expected an array, got {}"},
         {R"({"stages": null})", "stages: expected an array, got null"},
         {R"({"boss": 3})", "boss: expected an object of fields of TestStage, got 3"},
@@ -257,13 +266,15 @@ TEST_F(JsonValueTest, SetFieldPatchesRecordsAndReplacesVectors) {
     EXPECT_EQ(level.boss.health, 5.0f);
 
     // Elements are described whole, so nothing of the old first stage survives.
-    ASSERT_EQ(TextOf(JsonValue::SetField(level, "stages", json::parse(R"([{"health": 1}])"), &context)), "ok");
+    ASSERT_EQ(TextOf(JsonValue::SetField(level, "stages", json::parse(R"([{"health": 1}])"), &context)),
+              "ok");
     ASSERT_EQ(level.stages.size(), 1u);
     EXPECT_EQ(level.stages[0].enemyCount, 3);
 
-    EXPECT_EQ(TextOf(JsonValue::SetField(level, "health", json(1), &context, "objects[2].Level")),
-              "objects[2].Level: unknown field \"health\" of TestLevel (fields: name, stages, boss, spawn, tint, "
-              "scalars, grid, targets, stageCount)");
+    EXPECT_EQ(
+        TextOf(JsonValue::SetField(level, "health", json(1), &context, "objects[2].Level")),
+        "objects[2].Level: unknown field \"health\" of TestLevel (fields: name, stages, boss, spawn, tint, "
+        "scalars, grid, targets, stageCount)");
     EXPECT_EQ(TextOf(JsonValue::SetField(level, "name", json(1), &context, "objects[2].Level")),
               "objects[2].Level.name: expected a text, got 1");
 }
@@ -285,11 +296,13 @@ TEST_F(JsonValueTest, GetFieldWritesOneFieldIncludingReadOnlyOnes) {
     level.stages.resize(2);
     level.tint = Color(0.5f, 0.25f, 1, 1);
     EXPECT_EQ(JsonValue::GetField(level, "stageCount").Value(), json(2));
-    EXPECT_EQ(JsonValue::GetField(level, "tint").Value(), json::parse(R"({"r": 0.5, "g": 0.25, "b": 1, "a": 1})"));
+    EXPECT_EQ(JsonValue::GetField(level, "tint").Value(),
+              json::parse(R"({"r": 0.5, "g": 0.25, "b": 1, "a": 1})"));
     EXPECT_EQ(JsonValue::GetField(level, "boss").Value()["kind"], json("CANNON"));
     auto missing = JsonValue::GetField(level, "bogus");
     ASSERT_FALSE(missing.Ok());
-    EXPECT_EQ(missing.ErrorText().rfind("unknown field \"bogus\" of TestLevel", 0), 0u) << missing.ErrorText();
+    EXPECT_EQ(missing.ErrorText().rfind("unknown field \"bogus\" of TestLevel", 0), 0u)
+        << missing.ErrorText();
 }
 
 TEST_F(JsonValueTest, ConverterHandlesItsTypeAsTargetAndVectorElement) {
@@ -299,7 +312,8 @@ TEST_F(JsonValueTest, ConverterHandlesItsTypeAsTargetAndVectorElement) {
     EXPECT_EQ(JsonValue::Write(handle.Value()).Value(), json("ship"));
 
     rttr::variant handles = std::vector<TestHandle>{};
-    ASSERT_EQ(TextOf(JsonValue::ReadInto(json::parse(R"(["fort", "fort"])"), handles, &context, "targets")), "ok");
+    ASSERT_EQ(TextOf(JsonValue::ReadInto(json::parse(R"(["fort", "fort"])"), handles, &context, "targets")),
+              "ok");
     const auto& read = handles.get_value<std::vector<TestHandle>>();
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[1].id, 2);
@@ -313,9 +327,8 @@ TEST_F(JsonValueTest, ConverterHandlesItsTypeAsTargetAndVectorElement) {
 TEST_F(JsonValueTest, ConverterReturningTheWrongTypeIsAnError) {
     JsonValue::RegisterConverter(
         rttr::type::get<TestMisconverted>(),
-        [](const json&, const rttr::type&, JsonReadContext*, const std::string&) -> platform::Result<rttr::variant> {
-            return rttr::variant(5);
-        },
+        [](const json&, const rttr::type&, JsonReadContext*,
+           const std::string&) -> platform::Result<rttr::variant> { return rttr::variant(5); },
         [](const rttr::variant&) { return json(); });
     auto read = JsonValue::Read(json(1), rttr::type::get<TestMisconverted>(), nullptr, "odd");
     ASSERT_FALSE(read.Ok());
@@ -329,21 +342,25 @@ TEST_F(JsonValueTest, UnsupportedTypesAndUnwritableValuesAreErrors) {
     EXPECT_EQ(JsonValue::Write(odd).ErrorText(), "link: cannot write a value of type TestStage* as JSON");
 
     odd.kind = static_cast<TestCardType>(3);
-    EXPECT_EQ(JsonValue::GetField(odd, "kind").ErrorText(), "kind: 3 is not a member of enumeration TestCardType");
+    EXPECT_EQ(JsonValue::GetField(odd, "kind").ErrorText(),
+              "kind: 3 is not a member of enumeration TestCardType");
 
     level.boss.health = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(JsonValue::Write(level).ErrorText(), "boss.health: nan cannot be written as JSON");
 
     // Vectors have no constructor to make one from nothing; records need one that makes a value.
-    EXPECT_EQ(JsonValue::Read(json::array(), rttr::type::get<std::vector<TestStage>>(), nullptr, "stages").ErrorText(),
+    EXPECT_EQ(JsonValue::Read(json::array(), rttr::type::get<std::vector<TestStage>>(), nullptr, "stages")
+                  .ErrorText(),
               "stages: cannot make a new std::vector<TestStage>: it has no registered default constructor "
               "(read it into an existing value instead)");
-    EXPECT_EQ(JsonValue::Read(json::object(), rttr::type::get<TestShared>(), nullptr, "shared").ErrorText(),
-              "shared: cannot make a new TestShared by value: its constructor makes std::shared_ptr<TestShared> "
-              "(register it with policy::ctor::as_object)");
+    EXPECT_EQ(
+        JsonValue::Read(json::object(), rttr::type::get<TestShared>(), nullptr, "shared").ErrorText(),
+        "shared: cannot make a new TestShared by value: its constructor makes std::shared_ptr<TestShared> "
+        "(register it with policy::ctor::as_object)");
     using Table = std::map<int, int>;
     EXPECT_EQ(JsonValue::Read(json::object(), rttr::type::get<Table>(), nullptr, "table").ErrorText(),
-              "table: cannot read JSON into a value of type " + rttr::type::get<Table>().get_name().to_string());
+              "table: cannot read JSON into a value of type " +
+                  rttr::type::get<Table>().get_name().to_string());
 }
 
 } // namespace

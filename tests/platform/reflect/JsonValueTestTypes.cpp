@@ -40,4 +40,3 @@ RTTR_REGISTRATION {
     registration::class_<TestShared>("TestShared").constructor<>().property("value", &TestShared::value);
     registration::class_<TestMisconverted>("TestMisconverted");
 }
-

@@ -13,9 +13,9 @@ TEST(FramePacerTest, FastForwardRunsMoreFixedStepsNotLongerOnes) {
         int frames;
         int expectedSteps;
     } cases[] = {
-        {1, 1.0 / 60, 60, 60},   {2, 1.0 / 60, 60, 120}, {4, 1.0 / 60, 60, 240},
-        {1, 1.0 / 144, 144, 60}, // a fast monitor does not speed the game up
-        {1, 1.0 / 30, 30, 60},   // a slow one catches up within a frame
+        {1, 1.0 / 60, 60, 60},    {2, 1.0 / 60, 60, 120},
+        {4, 1.0 / 60, 60, 240},   {1, 1.0 / 144, 144, 60}, // a fast monitor does not speed the game up
+        {1, 1.0 / 30, 30, 60},                             // a slow one catches up within a frame
         {4, 1.0 / 59.9, 60, 240}, // vsync a hair late still gives every frame its steps
     };
     for (const Case& c : cases) {

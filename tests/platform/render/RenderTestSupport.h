@@ -13,7 +13,8 @@ namespace platform::test {
 
 // The picture's pixel under a canvas point.
 inline Rgba8 PixelAt(const Bitmap& picture, glm::vec2 canvasPoint, glm::vec2 canvasSize) {
-    const glm::vec2 p = ScreenMapping::Between(canvasSize, {picture.width, picture.height}).ToPixels(canvasPoint);
+    const glm::vec2 p =
+        ScreenMapping::Between(canvasSize, {picture.width, picture.height}).ToPixels(canvasPoint);
     const int x = std::clamp(static_cast<int>(p.x), 0, picture.width - 1);
     const int y = std::clamp(static_cast<int>(p.y), 0, picture.height - 1);
     return picture.At(x, y);
@@ -25,7 +26,8 @@ inline std::string Describe(Rgba8 c) {
 }
 
 inline bool Near(Rgba8 a, Rgba8 b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 inline std::size_t DistinctColours(const Bitmap& picture) {

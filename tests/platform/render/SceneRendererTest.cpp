@@ -47,7 +47,8 @@ protected:
         object->GetTransform()->SetLocalEulerAngles({68, 0, 0});
         return object->AddComponent<Camera>();
     }
-    SpriteRenderer* AddSprite(const char* name, glm::vec3 position, Color color, SpriteRenderer::Orientation o) {
+    SpriteRenderer* AddSprite(const char* name, glm::vec3 position, Color color,
+                              SpriteRenderer::Orientation o) {
         GameObject* object = GameObject::Create(name);
         object->GetTransform()->localPosition = position;
         auto* sprite = object->AddComponent<SpriteRenderer>();
@@ -115,8 +116,10 @@ TEST_F(SceneRendererTest, WorldSpritesShowWhereTheCameraProjectsThemFarOnesFirst
     const Bitmap withLone = Render();
     EXPECT_TRUE(test::Near(At(withLone, {farFoot.x, farFoot.y + 20}), {255, 0, 0, 255}))
         << test::Describe(At(withLone, {farFoot.x, farFoot.y + 20}));
-    EXPECT_TRUE(test::Near(At(withLone, {farFoot.x, farFoot.y - 20}), {0, 0, 255, 255})) << "ground below the foot";
-    EXPECT_TRUE(test::Near(At(picture, {farFoot.x, farFoot.y + 20}), {0, 0, 255, 255})) << "before it was added";
+    EXPECT_TRUE(test::Near(At(withLone, {farFoot.x, farFoot.y - 20}), {0, 0, 255, 255}))
+        << "ground below the foot";
+    EXPECT_TRUE(test::Near(At(picture, {farFoot.x, farFoot.y + 20}), {0, 0, 255, 255}))
+        << "before it was added";
     // The nearer figure overlaps the far one and is drawn after it; the ground goes first.
     EXPECT_LT(DrawPosition(ground->GetGameObject()), DrawPosition(far->GetGameObject()));
     EXPECT_LT(DrawPosition(far->GetGameObject()), DrawPosition(nearer->GetGameObject()));
@@ -175,7 +178,8 @@ TEST_F(SceneRendererTest, UiImagesFillFadeAndShowButtonStates) {
     EXPECT_TRUE(test::Near(At(picture, {50, 50}), {255, 0, 0, 255}));
     EXPECT_TRUE(test::Near(At(picture, {140, 50}), {0, 255, 0, 255})) << "filled part";
     EXPECT_TRUE(test::Near(At(picture, {200, 50}), {0, 0, 0, 255})) << "unfilled part";
-    EXPECT_TRUE(test::Near(At(picture, {290, 50}), {128, 128, 128, 255})) << test::Describe(At(picture, {290, 50}));
+    EXPECT_TRUE(test::Near(At(picture, {290, 50}), {128, 128, 128, 255}))
+        << test::Describe(At(picture, {290, 50}));
     EXPECT_EQ(ItemOf(hidden->GetGameObject()), nullptr) << "a group at alpha 0 draws nothing";
     const Rgba8 grey = At(picture, {50, 250});
     EXPECT_LT(grey.r, 160) << "disabled look " << test::Describe(grey);
@@ -222,8 +226,10 @@ TEST_F(SceneRendererTest, AutomationScreenshotWritesThePictureAsPng) {
     GameObject* canvas = AddCanvas();
     AddRect(canvas, "Panel", {0, 0}, {270, 960})->AddComponent<Image>()->color = {1, 0.5f, 0};
     AutomationConsole console(world);
-    const auto file = std::filesystem::temp_directory_path() / ("lootguard-shot-" + std::to_string(::getpid()) + ".png");
-    const auto answer = console.Execute(R"({"cmd":"screenshot","file":")" + file.string() + R"(","scale":0.5})");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("lootguard-shot-" + std::to_string(::getpid()) + ".png");
+    const auto answer =
+        console.Execute(R"({"cmd":"screenshot","file":")" + file.string() + R"(","scale":0.5})");
     ASSERT_EQ(answer.value("ok", false), true) << answer.dump();
     EXPECT_EQ(answer["width"], 270);
     auto loaded = PngFile::Load(file);

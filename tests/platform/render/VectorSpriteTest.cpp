@@ -1,5 +1,5 @@
-#include "platform/render/SpriteLibrary.h"
 #include "platform/render/VectorSprite.h"
+#include "platform/render/SpriteLibrary.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,8 +89,9 @@ TEST(SpriteLibraryTest, BadFilesAreReportedWithFileSpriteAndFieldAndTheRestLoads
     EXPECT_NE(library.Find("good"), nullptr);
     EXPECT_EQ(library.Size(), 1u);
 
-    const Status twice = library.LoadJson(
-        nlohmann::json::parse(R"({"sprites": {"good": {"size": [2, 2], "layers": []}}})"), "sprites/other.json");
+    const Status twice =
+        library.LoadJson(nlohmann::json::parse(R"({"sprites": {"good": {"size": [2, 2], "layers": []}}})"),
+                         "sprites/other.json");
     EXPECT_THAT(twice.ErrorText(), HasSubstr("sprites/other.json: sprite \"good\" is defined twice"));
     EXPECT_EQ(library.Find("good")->size.x, 8.0f) << "the first definition stays";
     EXPECT_THAT(library.LoadJson(nlohmann::json::array(), "sprites/x.json").ErrorText(),
@@ -102,12 +103,13 @@ TEST(SpriteLibraryTest, ShippedArtLoadsAndHasEveryNameTheGameUses) {
     const Status status = library.LoadFolder(std::filesystem::path(LOOTGUARD_CONTENT_DIR) / "sprites");
     ASSERT_TRUE(status.Ok()) << status.ErrorText();
     const char* names[] = {
-        "map_ground", "path_tile", "slot_map", "slot_merge", "slot_locked", "recycle_bin",
-        "enemy_ground", "enemy_flying", "enemy_boss", "coin", "icon_gold", "icon_nails", "icon_gem",
-        "button_green", "popup_panel", "turret_cannon", "turret_mortar", "turret_poison", "turret_ice",
-        "frame_common", "frame_uncommon", "frame_rare", "frame_epic", "frame_legendary", "chest_wood",
-        "ui/popup_victory_bg", "ui/icon_victory", "ui/popup_defeat_bg", "ui/icon_defeat",
-        "ui/popup_boss_bg", "ui/icon_boss", "shape_disc", "shape_roundrect",
+        "map_ground",          "path_tile",       "slot_map",           "slot_merge",      "slot_locked",
+        "recycle_bin",         "enemy_ground",    "enemy_flying",       "enemy_boss",      "coin",
+        "icon_gold",           "icon_nails",      "icon_gem",           "button_green",    "popup_panel",
+        "turret_cannon",       "turret_mortar",   "turret_poison",      "turret_ice",      "frame_common",
+        "frame_uncommon",      "frame_rare",      "frame_epic",         "frame_legendary", "chest_wood",
+        "ui/popup_victory_bg", "ui/icon_victory", "ui/popup_defeat_bg", "ui/icon_defeat",  "ui/popup_boss_bg",
+        "ui/icon_boss",        "shape_disc",      "shape_roundrect",
     };
     for (const char* name : names) {
         const VectorSprite* sprite = library.Find(name);
