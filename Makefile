@@ -1,8 +1,11 @@
 # The two commands of the README. Each sets up the machine, builds and then plays or tests.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+# Checkouts in different folders share the compiler cache.
+export CCACHE_BASEDIR := $(CURDIR)
 RUN_ARGS ?=
 
-.PHONY: run test setup build-release build-test bench clean format
+.PHONY: run test setup build-release build-test bench clean format fuzz
 
 setup:
 	@bash scripts/setup.sh
@@ -20,6 +23,13 @@ run: build-release
 
 test: build-test
 	@ctest --preset test -j $(JOBS)
+
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS.
+fuzz: setup
+	@bash scripts/setup.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -8,7 +8,12 @@ PACKAGES=(
   librttr-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libglm-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  ccache
 )
+# `setup.sh fuzz`: what the fuzz targets need on top (clang with its sanitizer and fuzzer runtimes).
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
