@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 export CCACHE_BASEDIR := $(CURDIR)
 RUN_ARGS ?=
 
-.PHONY: run test setup build-release build-test bench clean format fuzz
+.PHONY: run test setup build-release build-test bench clean format fuzz package
 
 setup:
 	@bash scripts/setup.sh
@@ -30,6 +30,11 @@ fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
+
+# The Debian package of the release build: build/release/lootguard_<version>_<arch>.deb.
+package: build-release
+	@bash scripts/setup.sh package
+	@cd build/release && cpack -G DEB
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

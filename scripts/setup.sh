@@ -14,6 +14,10 @@ PACKAGES=(
 if [ "${1:-}" = "fuzz" ]; then
   PACKAGES=(clang libclang-rt-14-dev)
 fi
+# `setup.sh package`: what the Debian package's build needs (dpkg-shlibdeps reads the libraries).
+if [ "${1:-}" = "package" ]; then
+  PACKAGES=(dpkg-dev file)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -9,6 +9,7 @@
 #include "game/bot/Bot.h"
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/ContentLocation.h"
 #include "platform/automation/AutomationConsole.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -26,17 +27,6 @@ using namespace platform;
 
 namespace {
 
-// The build's own content folder while it exists (running from the build tree), else the
-// content folder beside the executable (an installed game).
-std::filesystem::path DefaultContentDirectory(const char* argv0) {
-    std::filesystem::path built = LOOTGUARD_CONTENT_DIR;
-    std::error_code error;
-    if (std::filesystem::is_directory(built, error)) return built;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) exe = std::filesystem::absolute(argv0, error);
-    return exe.parent_path() / "content";
-}
-
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
@@ -51,8 +41,10 @@ Status StartUp(const CommandLine& options, World& world, const char* argv0) {
     Log::Info("seed {0}", seed);
     Application::SetDataDirectory(options.dataDirectory ? *options.dataDirectory
                                                         : Application::DefaultDataDirectory());
-    AssetDatabase::SetContentRoot(options.contentDirectory ? *options.contentDirectory
-                                                           : DefaultContentDirectory(argv0));
+    auto content = ContentLocation::Find(
+        ContentLocation::OfThisProcess(options.contentDirectory, argv0, LOOTGUARD_CONTENT_DIR));
+    if (!content) return MakeError(content.ErrorText());
+    AssetDatabase::SetContentRoot(content.Value());
     Input::Install(world);
     if (Status scenes = AssetDatabase::InstallScenes(world); !scenes) return scenes;
     if (world.SceneNames().empty()) return MakeError("scenes.json: the list of scenes is empty");
