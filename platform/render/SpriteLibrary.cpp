@@ -2,11 +2,10 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
-#include "platform/reflect/JsonValue.h"
 
 #include <algorithm>
 #include <fstream>
-#include <rttr/type>
+#include <iterator>
 
 namespace platform {
 
@@ -30,58 +29,34 @@ void SpriteLibrary::Clear() {
 }
 
 Status SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) {
-        std::string text = "\"";
-        text += folder.string();
-        text += "\": ";
-        text += error.message();
-        return MakeError(text);
-    }
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".svg") files.push_back(it->path());
+    if (error) return MakeError("\"" + folder.string() + "\": " + error.message());
     std::sort(files.begin(), files.end());
     std::string problems;
-    auto report = [&](const std::string& text) { problems += (problems.empty() ? "" : "\n") + text; };
-    for (const auto& file : files) {
-        const std::string label = "sprites/" + file.filename().string();
-        std::ifstream in(file);
-        nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-        if (document.is_discarded()) {
-            report(label + ": not valid JSON");
-            continue;
-        }
-        if (Status status = LoadJson(document, label); !status) report(status.ErrorText());
+    for (const fs::path& file : files) {
+        const std::string name = file.lexically_relative(folder).replace_extension().generic_string();
+        const std::string label = "sprites/" + file.lexically_relative(folder).generic_string();
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Status added =
+            in.bad() ? MakeError(label + ": cannot be read") : LoadSvg(std::move(text), name, label);
+        if (!added) problems += (problems.empty() ? "" : "\n") + added.ErrorText();
     }
     if (!problems.empty()) return MakeError(problems);
     return {};
 }
 
-Status SpriteLibrary::LoadJson(const nlohmann::json& document, const std::string& label) {
-    if (!document.is_object() || !document.contains("sprites") || !document["sprites"].is_object())
-        return MakeError(label + ": expected {\"sprites\": {\"<name>\": {...}}}");
-    std::string problems;
-    auto report = [&](const std::string& text) { problems += (problems.empty() ? "" : "\n") + text; };
-    for (const auto& [name, value] : document["sprites"].items()) {
-        auto read = JsonValue::Read(value, rttr::type::get<VectorSprite>(), nullptr, "");
-        if (!read) {
-            report(label + ": sprite \"" + name + "\": " + read.ErrorText());
-            continue;
-        }
-        if (Status added = Add(name, read.Value().get_value<VectorSprite>(), label); !added)
-            report(added.ErrorText());
-    }
-    if (!problems.empty()) return MakeError(problems);
-    return {};
-}
-
-Status SpriteLibrary::Add(const std::string& name, VectorSprite sprite, const std::string& label) {
+Status SpriteLibrary::LoadSvg(std::string text, const std::string& name, const std::string& label) {
     if (name.empty()) return MakeError(label + ": a sprite needs a name");
-    if (std::string problem = sprite.Problem(); !problem.empty())
-        return MakeError(label + ": sprite \"" + name + "\": " + problem);
     if (sprites.contains(name)) return MakeError(label + ": sprite \"" + name + "\" is defined twice");
+    VectorSprite sprite = VectorSprite::FromSvg(std::move(text));
+    std::string problem = sprite.problem;
     sprites.emplace(name, std::move(sprite));
+    if (!problem.empty()) return MakeError(label + ": " + problem + "; drawn as a placeholder");
     return {};
 }
 

@@ -1,19 +1,17 @@
 #pragma once
-// The game's art by name: vector sprites read from content/sprites/*.json, each file
-// {"sprites": {"<name>": {"size": [w, h], "layers": [...]}, ...}} (see VectorSprite.h for the
-// layer fields and content/sprites/README.md for the names the game ships). An Image.sprite,
-// Material.sprite or SpriteRenderer.sprite value is one of these names.
+// The game's art by name: one SVG file per sprite under the content root's "sprites" folder, named
+// by its path there without ".svg" ("coin.svg" is "coin", "ui/icon_boss.svg" is "ui/icon_boss"; see
+// content/sprites/README.md). An Image.sprite, Material.sprite or SpriteRenderer.sprite value is
+// one of these names.
 //
-// Files are read on first use from the content root's "sprites" folder; a file with an error is
-// reported (file, sprite and field) and its other sprites still load. Names are unique across
-// files: a second definition is an error and the first one stays.
+// Files are read on first use. A file that cannot be drawn is reported (its file and what is wrong)
+// and stays in the library as a placeholder picture, so the mistake shows where the sprite is used.
 
 #include "platform/core/Result.h"
 #include "platform/render/VectorSprite.h"
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +23,12 @@ public:
     // The library of the current content root (reloaded when the root changes).
     static SpriteLibrary& Shared();
 
-    // Adds every *.json file of the folder, in name order. The errors of all files, one a line;
-    // ok when every file loaded.
+    // Adds every *.svg file of the folder and its sub-folders, in name order. The problems of all
+    // files, one a line; ok when every file can be drawn.
     Status LoadFolder(const std::filesystem::path& folder);
-    // One file's sprites; `label` names it in errors (e.g. "sprites/map.json").
-    Status LoadJson(const nlohmann::json& document, const std::string& label);
-    Status Add(const std::string& name, VectorSprite sprite, const std::string& label);
+    // One sprite from its SVG text; `label` names its file in errors (e.g. "sprites/coin.svg"). A
+    // document that cannot be drawn is added as a placeholder and reported.
+    Status LoadSvg(std::string text, const std::string& name, const std::string& label);
     void Clear();
 
     // Null for an unknown name.

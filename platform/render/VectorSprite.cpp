@@ -1,167 +1,190 @@
 #include "platform/render/VectorSprite.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <glm/geometric.hpp>
+#include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace platform {
 
 namespace {
 
-struct Pixel {
-    float r = 0, g = 0, b = 0, a = 0;
-};
+// What SDL2_image's SVG renderer leaves out: a sprite using one of these would not look as drawn.
+constexpr std::array UNSUPPORTED = {"text",   "tspan",    "textPath", "filter",  "image",
+                                    "use",    "clipPath", "mask",     "pattern", "foreignObject",
+                                    "script", "style",    "symbol"};
 
-float Clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
+bool IsNameEnd(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/';
 }
 
-// Signed distances in sprite pixels: negative inside. Coverage of a pixel is read off them with
-// a one-pixel ramp, which anti-aliases every edge without supersampling.
-float CircleDistance(glm::vec2 p, glm::vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-
-float EllipseDistance(glm::vec2 p, glm::vec2 c, glm::vec2 radii) {
-    const glm::vec2 r = glm::max(radii, glm::vec2(1e-3f));
-    const glm::vec2 q = p - c;
-    const float k0 = glm::length(q / r);
-    const float k1 = glm::length(q / (r * r));
-    if (k1 <= 1e-6f) return -std::min(r.x, r.y);
-    return k0 * (k0 - 1.0f) / k1;
-}
-
-float RoundRectDistance(glm::vec2 p, const glm::vec4& rect, float corner) {
-    const glm::vec2 half{rect.z * 0.5f, rect.w * 0.5f};
-    const glm::vec2 centre{rect.x + half.x, rect.y + half.y};
-    const float r = std::clamp(corner, 0.0f, std::min(half.x, half.y));
-    const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(r);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
-    const glm::vec2 pa = p - a, ba = b - a;
-    const float len = glm::dot(ba, ba);
-    const float h = len > 0 ? Clamp01(glm::dot(pa, ba) / len) : 0.0f;
-    return glm::length(pa - ba * h);
-}
-
-float PolygonDistance(glm::vec2 p, const std::vector<glm::vec2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    bool inside = false;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        const glm::vec2 e = v[j] - v[i];
-        const glm::vec2 w = p - v[i];
-        const glm::vec2 b = w - e * Clamp01(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-9f));
-        d = std::min(d, glm::dot(b, b));
-        // Even-odd crossing test along +x.
-        if ((v[i].y > p.y) != (v[j].y > p.y) &&
-            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-            inside = !inside;
+// The first element of the document (skipping the XML declaration, comments and doctype).
+std::optional<std::string_view> RootTag(std::string_view text) {
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        std::string_view rest = text.substr(at);
+        if (rest.starts_with("<?") || rest.starts_with("<!")) {
+            const std::size_t end = rest.starts_with("<!--") ? text.find("-->", at) : text.find('>', at);
+            if (end == std::string_view::npos) return std::nullopt;
+            at = end + 1;
+            continue;
+        }
+        const std::size_t end = text.find('>', at);
+        if (end == std::string_view::npos) return std::nullopt;
+        return text.substr(at, end - at + 1);
     }
-    return inside ? -std::sqrt(d) : std::sqrt(d);
+    return std::nullopt;
 }
 
-float LineDistance(glm::vec2 p, const SpriteLayer& layer) {
-    float d = 1e9f;
-    const std::size_t n = layer.points.size();
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        d = std::min(d, SegmentDistance(p, layer.points[i], layer.points[i + 1]));
-    if (layer.closed && n > 2) d = std::min(d, SegmentDistance(p, layer.points[n - 1], layer.points[0]));
-    return d - layer.width * 0.5f;
-}
-
-float Distance(glm::vec2 p, const SpriteLayer& layer) {
-    switch (layer.shape) {
-    case SpriteShape::CIRCLE:
-        return CircleDistance(p, layer.center, layer.radius);
-    case SpriteShape::ELLIPSE:
-        return EllipseDistance(p, layer.center, layer.radii);
-    case SpriteShape::RECT:
-        return RoundRectDistance(p, layer.rect, layer.corner);
-    case SpriteShape::POLYGON:
-        return PolygonDistance(p, layer.points);
-    case SpriteShape::LINE:
-        return LineDistance(p, layer);
+// The value of attribute `name` in a start tag, or nothing.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    std::size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        const bool startsName = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' ||
+                                           tag[at - 1] == '\r');
+        std::size_t p = at + name.size();
+        while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t'))
+            ++p;
+        if (startsName && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t'))
+                ++p;
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                const std::size_t close = tag.find(tag[p], p + 1);
+                if (close == std::string_view::npos) return std::nullopt;
+                return tag.substr(p + 1, close - p - 1);
+            }
+        }
+        at += name.size();
     }
-    return 1e9f;
+    return std::nullopt;
 }
 
-Color GradientAt(const SpriteGradient& g, glm::vec2 p) {
-    if (g.colors.size() == 1) return g.colors[0];
-    const glm::vec2 axis = g.to - g.from;
-    const float len = glm::dot(axis, axis);
-    const float t = len > 0 ? Clamp01(glm::dot(p - g.from, axis) / len) : 0.0f;
-    const float scaled = t * static_cast<float>(g.colors.size() - 1);
-    const std::size_t i = std::min(static_cast<std::size_t>(scaled), g.colors.size() - 2);
-    return Color::Lerp(g.colors[i], g.colors[i + 1], scaled - static_cast<float>(i));
+// A length in pixels ("64", "64px", "64.5"); nothing for other units or text.
+std::optional<float> Pixels(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{}) return std::nullopt;
+    std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    while (!unit.empty() && unit.back() == ' ')
+        unit.remove_suffix(1);
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return value;
 }
 
-void PaintOver(Pixel& dst, const Color& c, float coverage) {
-    const float sa = Clamp01(c.a * coverage);
-    if (sa <= 0) return;
-    const float outA = sa + dst.a * (1 - sa);
-    auto mix = [&](float s, float d) { return (s * sa + d * dst.a * (1 - sa)) / outA; };
-    dst = {mix(c.r, dst.r), mix(c.g, dst.g), mix(c.b, dst.b), outA};
+std::optional<glm::vec2> ViewBoxSize(std::string_view text) {
+    float values[4];
+    for (float& v : values) {
+        while (!text.empty() && (text.front() == ' ' || text.front() == ','))
+            text.remove_prefix(1);
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (error != std::errc{}) return std::nullopt;
+        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    }
+    return glm::vec2{values[2], values[3]};
+}
+
+std::string UnsupportedElement(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1))
+        for (const char* name : UNSUPPORTED) {
+            const std::size_t length = std::strlen(name);
+            if (text.compare(at + 1, length, name) == 0 && at + 1 + length < text.size() &&
+                IsNameEnd(text[at + 1 + length]))
+                return name;
+        }
+    return {};
+}
+
+SDL_Surface* Render(const std::string& document, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+    if (source == nullptr) return nullptr;
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+    if (drawn == nullptr) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    return rgba;
 }
 
 } // namespace
 
-std::string VectorSprite::Problem() const {
-    if (!(size.x >= 1 && size.y >= 1 && size.x <= 4096 && size.y <= 4096))
-        return "size must be 1..4096 pixels each way";
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const SpriteLayer& l = layers[i];
-        std::string where = "layers[" + std::to_string(i) + "]: ";
-        if (l.shape == SpriteShape::POLYGON && l.points.size() < 3)
-            return where + "a POLYGON needs 3 points or more";
-        if (l.shape == SpriteShape::LINE && l.points.size() < 2)
-            return where + "a LINE needs 2 points or more";
-        if (l.shape == SpriteShape::CIRCLE && !(l.radius > 0))
-            return where + "a CIRCLE needs a radius above 0";
-        if (l.shape == SpriteShape::ELLIPSE && !(l.radii.x > 0 && l.radii.y > 0))
-            return where + "an ELLIPSE needs radii above 0";
-        if (l.shape == SpriteShape::RECT && !(l.rect.z > 0 && l.rect.w > 0))
-            return where + "a RECT needs a width and height above 0";
+VectorSprite VectorSprite::FromSvg(std::string text) {
+    VectorSprite sprite;
+    sprite.document = std::move(text);
+    const auto root = RootTag(sprite.document);
+    if (!root || !root->starts_with("<svg") || root->size() < 5 || !IsNameEnd((*root)[4])) {
+        sprite.problem = "is not an SVG document (its first element is not <svg>)";
+        return sprite;
     }
-    return {};
+    if (std::string name = UnsupportedElement(sprite.document); !name.empty()) {
+        sprite.problem =
+            "uses <" + name +
+            ">, which the sprite renderer does not draw (it draws paths, basic shapes, solid fills "
+            "and strokes, linear and radial gradients and opacity)";
+        return sprite;
+    }
+    std::optional<float> width, height;
+    if (auto w = Attribute(*root, "width")) width = Pixels(*w);
+    if (auto h = Attribute(*root, "height")) height = Pixels(*h);
+    if (!width || !height)
+        if (auto box = Attribute(*root, "viewBox"))
+            if (auto size = ViewBoxSize(*box)) {
+                if (!width) width = size->x;
+                if (!height) height = size->y;
+            }
+    if (!width || !height || !(*width >= 1 && *height >= 1 && *width <= MAX_SIZE && *height <= MAX_SIZE)) {
+        sprite.problem = "has no usable size: give the <svg> element a width and height in pixels (or a "
+                         "viewBox) from 1 to 4096";
+        return sprite;
+    }
+    sprite.size = {*width, *height};
+    // Reading it once at the smallest size finds what the renderer cannot parse.
+    if (SDL_Surface* probe = Render(sprite.document, 1, 1)) {
+        SDL_FreeSurface(probe);
+    } else {
+        sprite.problem = std::string("cannot be read: ") + IMG_GetError();
+    }
+    return sprite;
 }
 
 Bitmap VectorSprite::Rasterise(float scale) const {
-    const int w = std::max(1, static_cast<int>(std::lround(size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(size.y * scale)));
-    std::vector<Pixel> canvas(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const float toSprite = 1.0f / std::max(scale, 1e-6f);
-    for (const SpriteLayer& layer : layers) {
-        const bool gradient = !layer.gradient.colors.empty();
-        const bool fills = gradient || layer.fill.a > 0;
-        const bool outlines = layer.outline.a > 0 && layer.outlineWidth > 0;
-        if (!fills && !outlines) continue;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const glm::vec2 p{(static_cast<float>(x) + 0.5f) * toSprite,
-                                  (static_cast<float>(y) + 0.5f) * toSprite};
-                // Distances in output pixels, so edges stay one pixel soft at any scale.
-                const float d = Distance(p, layer) * scale;
-                Pixel& dst = canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                    static_cast<std::size_t>(x)];
-                if (fills) {
-                    const float coverage = Clamp01(0.5f - d) * Clamp01(layer.opacity);
-                    if (coverage > 0)
-                        PaintOver(dst, gradient ? GradientAt(layer.gradient, p) : layer.fill, coverage);
-                }
-                if (outlines) {
-                    const float half = layer.outlineWidth * scale * 0.5f;
-                    const float band = std::fabs(d + half) - half;
-                    const float coverage = Clamp01(0.5f - band) * Clamp01(layer.opacity);
-                    if (coverage > 0) PaintOver(dst, layer.outline, coverage);
-                }
-            }
+    if (!(scale > 0)) scale = 1.0f;
+    auto pixels = [&](float edge) {
+        return std::clamp(static_cast<int>(std::lround(std::min(edge * scale, 1e6f))), 1,
+                          MAX_PIXELS_EACH_WAY);
+    };
+    const int w = pixels(size.x);
+    const int h = pixels(size.y);
+    if (!problem.empty()) return Placeholder(w, h);
+    SDL_Surface* surface = Render(document, w, h);
+    if (surface == nullptr) return Placeholder(w, h);
+    Bitmap out(surface->w, surface->h);
+    SDL_LockSurface(surface);
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(&out.At(0, y), bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    static_cast<std::size_t>(surface->w) * sizeof(Rgba8));
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+Bitmap VectorSprite::Placeholder(int width, int height) {
+    Bitmap out(std::max(width, 1), std::max(height, 1));
+    const int square = std::max(2, std::min(out.width, out.height) / 4);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == out.width - 1 || y == out.height - 1;
+            const bool magenta = ((x / square) + (y / square)) % 2 == 0;
+            out.At(x, y) = edge || !magenta ? Rgba8{0, 0, 0, 255} : Rgba8{255, 0, 255, 255};
         }
-    }
-    Bitmap out(w, h);
-    for (std::size_t i = 0; i < canvas.size(); ++i)
-        out.pixels[i] = Bitmap::ToRgba8({canvas[i].r, canvas[i].g, canvas[i].b, canvas[i].a});
     return out;
 }
 

@@ -1,56 +1,35 @@
 #pragma once
-// A sprite described as layered vector shapes instead of an image file, so the art lives in
-// content JSON (content/sprites/*.json) and is rasterised once into a texture. Coordinates are
-// in the sprite's own pixels, origin at the top left, y down, over `size`.
+// A sprite drawn from a plain SVG document (content/sprites/<name>.svg), so artists draw and edit
+// the game's art with the tools they use. It is rasterised through SDL2_image at the size a user
+// needs; the renderer does that once per sprite and keeps the texture.
 //
-// Each layer is one shape with an optional fill (a colour, or a linear gradient when `gradient`
-// has colours) and an optional outline drawn inside the shape's edge; layers paint over each
-// other in order. A colour with alpha 0 (the default) paints nothing.
+// A document that cannot be drawn (unreadable, using a feature the renderer does not draw, or
+// without a size) keeps its problem and rasterises as a placeholder, so a broken sprite shows on
+// screen instead of vanishing.
 
-#include "platform/math/Color.h"
 #include "platform/render/Bitmap.h"
 
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <string>
-#include <vector>
 
 namespace platform {
 
-enum class SpriteShape { CIRCLE, ELLIPSE, RECT, POLYGON, LINE };
-
-struct SpriteGradient {
-    glm::vec2 from{0.0f};
-    glm::vec2 to{0.0f, 1.0f};
-    std::vector<Color> colors; // evenly spaced from `from` to `to`; none: no gradient
-};
-
-struct SpriteLayer {
-    SpriteShape shape = SpriteShape::CIRCLE;
-    glm::vec2 center{0.0f};        // CIRCLE, ELLIPSE
-    float radius = 0.0f;           // CIRCLE
-    glm::vec2 radii{0.0f};         // ELLIPSE
-    glm::vec4 rect{0.0f};          // RECT: x, y (top left), width, height
-    float corner = 0.0f;           // RECT: corner radius
-    std::vector<glm::vec2> points; // POLYGON (closed), LINE (open unless `closed`)
-    float width = 1.0f;            // LINE thickness
-    bool closed = false;           // LINE
-    Color fill = Color::Clear();
-    SpriteGradient gradient;
-    Color outline = Color::Clear();
-    float outlineWidth = 2.0f;
-    float opacity = 1.0f;
-};
-
 struct VectorSprite {
-    glm::vec2 size{64.0f, 64.0f};
-    std::vector<SpriteLayer> layers;
+    // The largest edge of a document and of a rasterised picture, in pixels.
+    static constexpr float MAX_SIZE = 4096.0f;
+    static constexpr int MAX_PIXELS_EACH_WAY = 8192;
 
-    // What is wrong with the description ("layers[2]: a POLYGON needs 3 points or more"), or
-    // empty when it can be drawn.
-    std::string Problem() const;
-    // At `scale` times its size (at least one pixel each way).
+    glm::vec2 size{64.0f, 64.0f}; // the document's width and height, in pixels
+    std::string document;         // the SVG text
+    std::string problem;          // why it cannot be drawn; empty when it can
+
+    // Reads the document's size and checks that it can be drawn (sets `problem` when not).
+    static VectorSprite FromSvg(std::string text);
+    // At `scale` times its size (at least one pixel each way); the placeholder when it cannot be
+    // drawn.
     Bitmap Rasterise(float scale = 1.0f) const;
+    // Magenta and black squares: what a sprite that cannot be drawn looks like.
+    static Bitmap Placeholder(int width, int height);
 };
 
 } // namespace platform

@@ -1,101 +1,103 @@
 #include "platform/render/VectorSprite.h"
 #include "platform/render/SpriteLibrary.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 using ::testing::HasSubstr;
 
 namespace {
 
-SpriteLayer Layer(SpriteShape shape) {
-    SpriteLayer l;
-    l.shape = shape;
-    return l;
-}
+// A red square with a green disc in the middle, on a transparent 16 x 8 canvas.
+constexpr const char* SQUARE_AND_DISC = R"(<?xml version="1.0"?>
+<!-- a test picture -->
+<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8" viewBox="0 0 16 8">
+  <rect x="0" y="0" width="8" height="8" fill="#ff0000"/>
+  <circle cx="12" cy="4" r="3" fill="#00ff00" fill-opacity="0.5"/>
+</svg>)";
 
-TEST(VectorSpriteTest, ShapesFillInsideOutlineAtTheEdgeAndBlendInOrder) {
-    VectorSprite sprite;
-    sprite.size = {40, 40};
-    SpriteLayer back = Layer(SpriteShape::RECT);
-    back.rect = {0, 0, 40, 40};
-    back.gradient.colors = {Color{1, 0, 0}, Color{0, 0, 1}}; // red at the top, blue at the bottom
-    back.gradient.from = {0, 0};
-    back.gradient.to = {0, 40};
-    SpriteLayer disc = Layer(SpriteShape::CIRCLE);
-    disc.center = {20, 20};
-    disc.radius = 10;
-    disc.fill = Color{0, 1, 0};
-    disc.outline = Color::Black();
-    disc.outlineWidth = 2;
-    SpriteLayer half = Layer(SpriteShape::POLYGON); // a translucent white triangle in the top-left corner
-    half.points = {{0, 0}, {12, 0}, {0, 12}};
-    half.fill = Color{1, 1, 1, 0.5f};
-    sprite.layers = {back, disc, half};
-    ASSERT_EQ(sprite.Problem(), "");
+TEST(VectorSpriteTest, DrawsTheDocumentAtItsSizeTimesTheScale) {
+    const VectorSprite sprite = VectorSprite::FromSvg(SQUARE_AND_DISC);
+    ASSERT_EQ(sprite.problem, "");
+    EXPECT_EQ(sprite.size, glm::vec2(16, 8));
 
     const Bitmap b = sprite.Rasterise();
-    ASSERT_EQ(b.width, 40);
-    ASSERT_EQ(b.height, 40);
-    EXPECT_EQ(b.At(20, 20), (Rgba8{0, 255, 0, 255})) << "disc centre";
-    EXPECT_LT(b.At(20, 10).g, 60) << "outline on the disc's edge";
-    EXPECT_GT(b.At(20, 39).b, 200) << "gradient bottom";
-    EXPECT_GT(b.At(35, 1).r, 200) << "gradient top";
-    const Rgba8 mixed = b.At(2, 2);
-    EXPECT_NEAR(mixed.g, 127, 8) << "white at half over red";
-    EXPECT_GT(mixed.r, 235);
+    ASSERT_EQ(b.width, 16);
+    ASSERT_EQ(b.height, 8);
+    EXPECT_EQ(b.At(3, 3), (Rgba8{255, 0, 0, 255})) << "inside the square";
+    EXPECT_EQ(b.At(12, 4).g, 255) << "the disc keeps its colour";
+    EXPECT_NEAR(b.At(12, 4).a, 128, 2) << "and its opacity (straight alpha)";
+    EXPECT_EQ(b.At(15, 0).a, 0) << "outside every shape stays transparent";
 
     const Bitmap twice = sprite.Rasterise(2.0f);
-    EXPECT_EQ(twice.width, 80);
-    EXPECT_EQ(twice.At(40, 40), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(twice.width, 32);
+    EXPECT_EQ(twice.height, 16);
+    EXPECT_EQ(twice.At(6, 6), (Rgba8{255, 0, 0, 255}));
 }
 
-TEST(VectorSpriteTest, DescriptionsThatCannotBeDrawnAreNamed) {
+TEST(VectorSpriteTest, DocumentsThatCannotBeDrawnSayWhyAndDrawThePlaceholder) {
     struct Case {
-        SpriteShape shape;
-        const char* expected;
+        const char* text;
+        const char* problem;
     } cases[] = {
-        {SpriteShape::POLYGON, "layers[0]: a POLYGON needs 3 points or more"},
-        {SpriteShape::LINE, "layers[0]: a LINE needs 2 points or more"},
-        {SpriteShape::CIRCLE, "layers[0]: a CIRCLE needs a radius above 0"},
-        {SpriteShape::ELLIPSE, "layers[0]: an ELLIPSE needs radii above 0"},
-        {SpriteShape::RECT, "layers[0]: a RECT needs a width and height above 0"},
+        {"", "is not an SVG document"},
+        {"<html><body/></html>", "is not an SVG document"},
+        {"not xml at all", "is not an SVG document"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="8"><rect width="1" height="1"/></svg>)",
+         "has no usable size"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="1" height="1"/></svg>)",
+         "has no usable size"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="5cm" height="5cm"/>)", "has no usable size"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="99999" height="8"/>)", "has no usable size"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><text x="0" y="8">Hi</text></svg>)",
+         "uses <text>"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><filter id="f"/></svg>)",
+         "uses <filter>"},
     };
     for (const Case& c : cases) {
-        VectorSprite sprite;
-        sprite.layers = {Layer(c.shape)};
-        EXPECT_EQ(sprite.Problem(), c.expected);
+        const VectorSprite sprite = VectorSprite::FromSvg(c.text);
+        EXPECT_THAT(sprite.problem, HasSubstr(c.problem)) << c.text;
+        const Bitmap b = sprite.Rasterise();
+        EXPECT_FALSE(b.Empty());
+        EXPECT_EQ(b.At(b.width / 2, b.height / 2).a, 255) << "the placeholder is opaque: " << c.text;
     }
-    VectorSprite huge;
-    huge.size = {5000, 10};
-    EXPECT_THAT(huge.Problem(), HasSubstr("size"));
+    // A viewBox alone gives the size.
+    const VectorSprite boxed = VectorSprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"><rect width="20" height="10" fill="#000"/></svg>)");
+    EXPECT_EQ(boxed.problem, "");
+    EXPECT_EQ(boxed.size, glm::vec2(20, 10));
+    // "stroke-width" on the root is not its width.
+    const VectorSprite stroked = VectorSprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="6" height="4"/>)");
+    EXPECT_EQ(stroked.size, glm::vec2(6, 4));
 }
 
-TEST(SpriteLibraryTest, BadFilesAreReportedWithFileSpriteAndFieldAndTheRestLoads) {
-    SpriteLibrary library;
-    const auto doc = nlohmann::json::parse(R"({"sprites": {
-        "good": {"size": [8, 8], "layers": [{"shape": "CIRCLE", "center": [4, 4], "radius": 3, "fill": "#FF0000"}]},
-        "typo": {"size": [8, 8], "layers": [{"shape": "CIRCLE", "radius": 3, "fil": "#FF0000"}]},
-        "badshape": {"layers": [{"shape": "STAR"}]},
-        "nopoints": {"layers": [{"shape": "POLYGON", "points": [[0, 0]]}]}
-    }})");
-    const Status status = library.LoadJson(doc, "sprites/test.json");
-    ASSERT_FALSE(status.Ok());
-    EXPECT_THAT(status.ErrorText(), HasSubstr("sprites/test.json: sprite \"typo\": layers[0]"));
-    EXPECT_THAT(status.ErrorText(), HasSubstr("fil"));
-    EXPECT_THAT(status.ErrorText(), HasSubstr("sprite \"badshape\": layers[0].shape"));
-    EXPECT_THAT(status.ErrorText(), HasSubstr("sprite \"nopoints\": layers[0]: a POLYGON needs 3 points"));
-    EXPECT_NE(library.Find("good"), nullptr);
-    EXPECT_EQ(library.Size(), 1u);
+TEST(SpriteLibraryTest, BadFilesAreReportedByFileAndDrawnAsPlaceholdersBesideTheGoodOnes) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lootguard-sprites-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "ui");
+    std::ofstream(folder / "good.svg") << SQUARE_AND_DISC;
+    std::ofstream(folder / "ui" / "nested.svg") << SQUARE_AND_DISC;
+    std::ofstream(folder / "broken.svg") << "<svg width=\"8\"";
+    std::ofstream(folder / "notes.txt") << "not a sprite";
 
-    const Status twice =
-        library.LoadJson(nlohmann::json::parse(R"({"sprites": {"good": {"size": [2, 2], "layers": []}}})"),
-                         "sprites/other.json");
-    EXPECT_THAT(twice.ErrorText(), HasSubstr("sprites/other.json: sprite \"good\" is defined twice"));
-    EXPECT_EQ(library.Find("good")->size.x, 8.0f) << "the first definition stays";
-    EXPECT_THAT(library.LoadJson(nlohmann::json::array(), "sprites/x.json").ErrorText(),
-                HasSubstr("sprites/x.json: expected {\"sprites\""));
+    SpriteLibrary library;
+    const Status status = library.LoadFolder(folder);
+    std::filesystem::remove_all(folder);
+    ASSERT_FALSE(status.Ok());
+    EXPECT_THAT(status.ErrorText(), HasSubstr("sprites/broken.svg: "));
+    EXPECT_THAT(status.ErrorText(), HasSubstr("drawn as a placeholder"));
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"broken", "good", "ui/nested"}));
+    EXPECT_EQ(library.Find("good")->problem, "");
+    EXPECT_EQ(library.Find("broken")->Rasterise().At(1, 1).a, 255);
+
+    const Status twice = library.LoadSvg(SQUARE_AND_DISC, "good", "sprites/other.svg");
+    EXPECT_THAT(twice.ErrorText(), HasSubstr("sprites/other.svg: sprite \"good\" is defined twice"));
 }
 
 TEST(SpriteLibraryTest, ShippedArtLoadsAndHasEveryNameTheGameUses) {
