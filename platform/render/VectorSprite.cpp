@@ -118,6 +118,10 @@ SDL_Surface* Render(const std::string& document, int width, int height) {
 VectorSprite VectorSprite::FromSvg(std::string text) {
     VectorSprite sprite;
     sprite.document = std::move(text);
+    if (sprite.document.find('\0') != std::string::npos) {
+        sprite.problem = "is not a text file (it holds a NUL byte)";
+        return sprite;
+    }
     const auto root = RootTag(sprite.document);
     if (!root || !root->starts_with("<svg") || root->size() < 5 || !IsNameEnd((*root)[4])) {
         sprite.problem = "is not an SVG document (its first element is not <svg>)";

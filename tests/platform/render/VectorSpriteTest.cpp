@@ -60,6 +60,8 @@ TEST(VectorSpriteTest, DocumentsThatCannotBeDrawnSayWhyAndDrawThePlaceholder) {
     };
     for (const Case& c : cases) {
         const VectorSprite sprite = VectorSprite::FromSvg(c.text);
+        const VectorSprite withNul = VectorSprite::FromSvg(std::string(c.text) + '\0');
+        EXPECT_THAT(withNul.problem, HasSubstr("is not a text file"));
         EXPECT_THAT(sprite.problem, HasSubstr(c.problem)) << c.text;
         const Bitmap b = sprite.Rasterise();
         EXPECT_FALSE(b.Empty());
