@@ -67,8 +67,9 @@ TEST(FramePacerTest, SleepsOnlyWhenFramesComeFasterThanTheDisplay) {
         for (int i = 0; i < FramePacer::PROBE_FRAMES; ++i) {
             sleep = pacer.SleepAfterFrame(c.busy);
             // A claimed vsync is trusted while it is measured: no sleep on top of a real wait.
-            if (c.vsyncClaimed && i + 1 < FramePacer::PROBE_FRAMES)
+            if (c.vsyncClaimed && i + 1 < FramePacer::PROBE_FRAMES) {
                 EXPECT_EQ(sleep, 0.0) << c.what << " " << i;
+            }
         }
         EXPECT_EQ(pacer.Pacing(), c.pacing) << c.what;
         EXPECT_NEAR(sleep, c.sleep, 1e-9) << c.what;
