@@ -106,7 +106,7 @@ void GameWindow::Pace(double busy) {
         else
             Log::Info("vsync paces the window");
     }
-    if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
+    if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0 + 0.5)); // whole milliseconds
 }
 
 void GameWindow::Run() {

@@ -44,10 +44,9 @@ double FramePacer::SleepAfterFrame(double busy) {
     if (!(busy > 0.0)) busy = 0.0;
     // A running mean over about PROBE_FRAMES frames: one early present (vsync catching up after
     // a late frame) must not start the sleeping, a stream of them must.
-    ++measured;
-    const double weight = measured < PROBE_FRAMES ? 1.0 / measured : 1.0 / PROBE_FRAMES;
-    meanBusy += (busy - meanBusy) * weight;
-    if (vsyncClaimed && measured >= PROBE_FRAMES) pacing = meanBusy < refreshInterval * VSYNC_SHARE;
+    if (measured < PROBE_FRAMES) ++measured;
+    meanBusy += (busy - meanBusy) / measured;
+    if (vsyncClaimed && measured == PROBE_FRAMES) pacing = meanBusy < refreshInterval * VSYNC_SHARE;
     if (!pacing) return 0.0;
     return std::max(0.0, refreshInterval - busy);
 }

@@ -29,7 +29,7 @@ public:
     // Steps for `elapsed` real seconds since the last frame; the remainder carries over.
     int StepsFor(double elapsed);
 
-    // Frames measured before a claimed vsync is judged; a present that waits shows at once.
+    // Frames measured before a claimed vsync is judged; until then it is trusted.
     static constexpr int PROBE_FRAMES = 30;
     // Frames busier than this share of the refresh interval count as waiting for the display.
     static constexpr double VSYNC_SHARE = 0.75;
