@@ -81,6 +81,7 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
     SDL_RenderClear(renderer);
+    frameDrawCalls = 0;
 }
 
 void SdlRenderer::DrawTriangles(TextureHandle handle, const RenderVertex* vertices, int vertexCount,
@@ -101,10 +102,16 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, const RenderVertex* vertic
         s.tex_coord = {v.uv.x, v.uv.y};
     }
     SDL_RenderGeometry(renderer, texture, scratch.data(), vertexCount, indices, indexCount);
+    ++frameDrawCalls;
 }
 
 void SdlRenderer::EndFrame() {
-    if (presents) SDL_RenderPresent(renderer);
+    drawCalls = frameDrawCalls;
+    if (!presents) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(renderer);
+    presentSeconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 Result<Bitmap> SdlRenderer::ReadPixels() {

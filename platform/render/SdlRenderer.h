@@ -37,6 +37,10 @@ public:
     Result<Bitmap> ReadPixels() override;
 
     bool HasVsync() const { return vsync; }
+    // Triangle batches handed to SDL in the last finished frame.
+    int DrawCalls() const { return drawCalls; }
+    // Real seconds the last present took: with a working vsync, mostly waiting for the display.
+    double PresentSeconds() const { return presentSeconds; }
 
 private:
     SdlRenderer() = default;
@@ -47,6 +51,8 @@ private:
     bool vsync = false;
     std::unordered_map<TextureHandle, SDL_Texture*> textures;
     TextureHandle nextTexture = 1;
+    int drawCalls = 0, frameDrawCalls = 0;
+    double presentSeconds = 0.0;
     std::vector<SDL_Vertex> scratch; // kept for its capacity
 };
 

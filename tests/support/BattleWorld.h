@@ -1,6 +1,9 @@
 #pragma once
-// The shipped battle scene in a test world, with a fresh save directory and fresh data assets.
+// The battle scene in a test world, with a fresh save directory and fresh data assets: the
+// shipped one, or a small one from tests/data laid over the shipped content where the shipped
+// balance and maps are not what a test is about.
 
+#include "support/FixtureContent.h"
 #include "support/TestWorld.h"
 
 #include "game/battle/EnemyController.h"
@@ -17,13 +20,21 @@ namespace game::test {
 
 class BattleWorld : public platform::test::TestWorld {
 protected:
-    BattleWorld() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("lootguard-battle-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // The small battle: two levels of two stages on maps of three waypoints, two merge slots
+    // and a recycle bin, the first map with a slot locked until its second stage.
+    static constexpr const char* SMALL_BATTLE = "small_battle";
+
+    // `fixture`: a folder of tests/data laid over the shipped content, or null for the shipped.
+    explicit BattleWorld(const char* fixture = nullptr) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir =
+            std::filesystem::temp_directory_path() / ("lootguard-battle-" + std::to_string(::getpid()) + "-" +
+                                                      test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(dataDir);
         platform::Application::SetDataDirectory(dataDir);
-        platform::AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR);
+        platform::AssetDatabase::SetContentRoot(
+            fixture != nullptr ? lootguard::test::MakeFixtureContent(dataDir / "content", fixture)
+                               : std::filesystem::path(LOOTGUARD_CONTENT_DIR));
         platform::AssetDatabase::Clear(); // levels change at run time; every test starts clean
         EXPECT_TRUE(platform::AssetDatabase::InstallScenes(world).Ok());
     }
