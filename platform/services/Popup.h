@@ -30,7 +30,8 @@ public:
     float autoCloseSeconds = 0.0f; // 0: stays until closed
     // false: opens at once over whatever is open (a window opened from inside another one).
     bool queued = true;
-    // Optional arrow or marker that PointAt puts on a place of the world, pivot on the place.
+    // Optional arrow or marker that PointAt puts on a place of the world, its pivot on the place
+    // (a pivot outside its rect keeps the arrow clear of what it points at).
     Ref<RectTransform> pointer;
     Event<> onShown;
     Event<> onClosed;
