@@ -82,6 +82,7 @@ void Popup::PlacePointer() {
     const Camera* camera = Camera::Main();
     if (arrow == nullptr || camera == nullptr) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(pointedAt);
+    if (screen.z <= 0.0f) return; // behind the camera: no screen point to show
     const Rect rect = arrow->GetWorldRect();
     const glm::vec2 pivotAt = rect.Min() + rect.Size() * arrow->pivot;
     arrow->anchoredPosition += glm::vec2(screen.x, screen.y) - pivotAt;
