@@ -34,22 +34,25 @@ protected:
         LoadBattle();
         if (withBot) bot = platform::GameObject::Create("Bot")->AddComponent<Bot>();
         Outcome outcome;
-        Spawner::instance->onStageFinished.Subscribe([&](int, int) { ++outcome.won; });
-        Spawner::instance->onStageLost.Subscribe([&] { ++outcome.lost; });
+        Spawner& spawner = *Spawner::instance;
+        const auto won = spawner.onStageFinished.Subscribe([&](int, int) { ++outcome.won; });
+        const auto lost = spawner.onStageLost.Subscribe([&] { ++outcome.lost; });
         // Long enough for the wave's start, every enemy's walk and more; a stage that has not
         // ended by then has stalled, which fails as well.
         for (int tick = 0; tick < 4 * 120 && outcome.won + outcome.lost == 0; ++tick) {
             if (play) play();
             Step(15);
         }
+        spawner.onStageFinished.Unsubscribe(won);
+        spawner.onStageLost.Unsubscribe(lost);
         return outcome;
     }
 
     Bot* bot = nullptr;
 };
 
-// The player the brief of a first try describes: buy when the gold is there, and move each new
-// turret to the free map slot nearest to it. No merging, no swapping.
+// A newcomer's first try: buy when the gold is there, and move each new turret to the free map
+// slot nearest to it. No merging, no swapping.
 void PlainPlayer() {
     MergePlane& plane = *MergePlane::instance;
     if (CurrencyManager::instance->HasGold(plane.buyCost)) plane.CreateRandomTurret();
