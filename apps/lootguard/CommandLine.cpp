@@ -50,6 +50,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME      the first scene (default: the first in content/scenes.json)\n"
            "  --seconds N       how many game seconds a headless run lasts (default: 120); a run with\n"
            "                    --seconds is headless even with a display\n"
+           "  --verbose         show the log's traces on standard error too (they are always in\n"
+           "                    lootguard.log in the data directory)\n"
            "  --help            show this text\n";
 }
 
@@ -83,6 +85,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             status = flag(out.bot);
         } else if (name == "--window") {
             status = flag(out.window);
+        } else if (name == "--verbose") {
+            status = flag(out.verbose);
         } else if (name == "--seed" || name == "--data-dir" || name == "--content" || name == "--scene" ||
                    name == "--seconds" || name == "--speed") {
             auto text = value();

@@ -85,7 +85,24 @@ void MergePlane::UpdateBuyTurretText() {
 }
 
 void MergePlane::UpdateBuyButton(int goldAmount) {
-    if (Button* button = buyTurretButton.Get()) button->interactable = goldAmount >= buyCost;
+    Button* button = buyTurretButton.Get();
+    if (button == nullptr) return;
+    button->interactable = goldAmount >= buyCost;
+    ShowAffordable(button->interactable);
+}
+
+void MergePlane::ShowAffordable(bool affordable) {
+    Image* image = buyTurretButton->targetGraphic.Get();
+    if (image == nullptr) image = buyTurretButton->GetGameObject()->GetComponent<Image>();
+    Text* cost = costText.Get();
+    if (!lookTaken) {
+        lookTaken = true;
+        if (image != nullptr) affordableSprite = image->sprite;
+        if (cost != nullptr) affordableCostColor = cost->color;
+    }
+    if (image != nullptr && !unaffordableSprite.empty())
+        image->sprite = affordable ? affordableSprite : unaffordableSprite;
+    if (cost != nullptr) cost->color = affordable ? affordableCostColor : unaffordableCostColor;
 }
 
 void MergePlane::UpgradeMergeLevel() {
