@@ -14,10 +14,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
+// The titles of the popups shown: open, or waiting in the queue behind the open one.
 std::vector<std::string> PopupTitles() {
     std::vector<std::string> out;
-    for (platform::Popup* p : platform::PopupService::instance->OpenPopups())
-        if (!p->labels.empty() && p->labels[0]) out.push_back(p->labels[0]->text);
+    auto add = [&](const std::vector<platform::Popup*>& popups) {
+        for (platform::Popup* p : popups)
+            if (!p->labels.empty() && p->labels[0]) out.push_back(p->labels[0]->text);
+    };
+    add(platform::PopupService::instance->OpenPopups());
+    add(platform::PopupService::instance->WaitingPopups());
     return out;
 }
 
