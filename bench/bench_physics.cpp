@@ -33,10 +33,10 @@ std::vector<Collider*> MakeField(int count, std::mt19937& rng, float& half) {
     std::vector<Collider*> all;
     for (int i = 0; i < count; ++i) {
         GameObject* e = GameObject::Create("Enemy", parent);
-        e->GetTransform()->localPosition = {pos(rng), 0.0f, pos(rng)};
-        e->GetTransform()->localScale = glm::vec3(0.8f);
+        e->GetTransform()->SetLocalPosition({pos(rng), 0.0f, pos(rng)});
+        e->GetTransform()->SetLocalScale(glm::vec3(0.8f));
         auto* s = e->AddComponent<SphereCollider>();
-        s->radius = 0.4f;
+        s->SetRadius(0.4f);
         all.push_back(s);
     }
     return all;
@@ -121,7 +121,7 @@ std::vector<Collider*> MakeBattle(World&, std::mt19937& rng) {
     GameObject* board = GameObject::Create("Board");
     for (int i = 0; i < 100; ++i) {
         GameObject* t = GameObject::Create("Turret", board);
-        t->GetTransform()->localPosition = {pos(rng), 0.0f, pos(rng)};
+        t->GetTransform()->SetLocalPosition({pos(rng), 0.0f, pos(rng)});
         auto* box = t->AddComponent<BoxCollider>();
         box->isTrigger = true;
         all.push_back(box);

@@ -47,7 +47,7 @@ protected:
     template <typename C>
     C* Make(const std::string& name, glm::vec3 at, bool trigger, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);
-        o->GetTransform()->localPosition = at;
+        o->GetTransform()->SetLocalPosition(at);
         o->AddComponent<TriggerLog>();
         auto* c = o->AddComponent<C>();
         c->isTrigger = trigger;
@@ -64,16 +64,16 @@ TEST_F(TriggerTest, EnterAndExitOncePerChangeOnBothSides) {
     Step();
     EXPECT_THAT(Take(), IsEmpty());
 
-    enemy->GetTransform()->localPosition = {0.8f, 0, 0};
+    enemy->GetTransform()->SetLocalPosition({0.8f, 0, 0});
     Step(3);
     EXPECT_THAT(Take(), ElementsAre("Turret enter Enemy", "Enemy enter Turret"));
 
-    enemy->GetTransform()->localPosition = {1.0f, 0, 0}; // faces touching only: apart
+    enemy->GetTransform()->SetLocalPosition({1.0f, 0, 0}); // faces touching only: apart
     Step(2);
     EXPECT_THAT(Take(), ElementsAre("Turret exit Enemy", "Enemy exit Turret"));
 
     // Two solid colliders report nothing; a trigger turned solid ends the contact.
-    enemy->GetTransform()->localPosition = {0, 0, 0};
+    enemy->GetTransform()->SetLocalPosition({0, 0, 0});
     Step();
     EXPECT_THAT(Take(), ElementsAre("Turret enter Enemy", "Enemy enter Turret"));
     turret->isTrigger = false;
@@ -110,7 +110,7 @@ TEST_F(TriggerTest, LeavingTheSceneEndsTheContactWithOneExitForTheSurvivor) {
         {"collider destroyed", [](Collider& e) { Destroy(&e); }, {"Turret exit Enemy"}},
         {"moved away",
          [](Collider& e) {
-             e.GetTransform()->localPosition = {9, 0, 0};
+             e.GetTransform()->SetLocalPosition({9, 0, 0});
          },
          {"Turret exit Enemy", "Enemy exit Turret"}},
     };
@@ -166,11 +166,11 @@ TEST_F(TriggerTest, BroadphaseFindsExactlyTheOverlappingPairs) {
         Collider* c = nullptr;
         if (i % 2 == 0) {
             auto* s = Make<SphereCollider>(name, at, i % 20 == 0);
-            s->radius = 0.2f + unit(rng);
+            s->SetRadius(0.2f + unit(rng));
             c = s;
         } else {
             auto* b = Make<BoxCollider>(name, at, i % 15 == 1);
-            b->size = {0.5f + unit(rng) * 3, 1, 0.5f + unit(rng) * 3};
+            b->SetSize({0.5f + unit(rng) * 3, 1, 0.5f + unit(rng) * 3});
             b->GetTransform()->SetLocalEulerAngles({0, unit(rng) * 360, 0});
             c = b;
         }
