@@ -34,15 +34,26 @@ void Transform::SetLocalScale(const glm::vec3& value) {
 }
 
 void Transform::Invalidate() {
-    // The whole subtree, every time: a watcher may have read its placement since the last write,
-    // so a subtree that is already stale cannot be skipped.
+    // An enemy is moved and turned every frame and its health bar turned to the camera: after
+    // the first write nothing below has been read or rearmed, so the later ones stop here.
+    if (settled) return;
     stale = ALL;
     for (Watcher* w = watchers; w != nullptr; w = w->nextWatcher)
         w->OnTransformChanged();
-    const GameObject* object = GetGameObject();
-    if (object == nullptr) return;
-    for (const auto& child : object->Children())
-        child->GetTransform()->Invalidate();
+    if (const GameObject* object = GetGameObject())
+        for (const auto& child : object->Children())
+            child->GetTransform()->Invalidate();
+    settled = true;
+}
+
+void Transform::Unsettle() const {
+    // Unsettled children have unsettled parents, so the walk ends at the first unsettled one.
+    for (const Transform* t = this; t != nullptr && t->settled;) {
+        t->settled = false;
+        const GameObject* object = t->GetGameObject();
+        t = object != nullptr && object->GetParent() != nullptr ? object->GetParent()->GetTransform()
+                                                                : nullptr;
+    }
 }
 
 void Transform::AddWatcher(Watcher* watcher) {
@@ -50,6 +61,7 @@ void Transform::AddWatcher(Watcher* watcher) {
     watcher->watched = this;
     watcher->nextWatcher = watchers;
     watchers = watcher;
+    Unsettle();
 }
 
 void Transform::RemoveWatcher(Watcher* watcher) {
@@ -91,6 +103,7 @@ glm::mat4 Transform::LocalToWorld() const {
         const Transform* p = GetParent();
         localToWorld = p != nullptr ? p->LocalToWorld() * local : local;
         stale &= ~MATRIX;
+        Unsettle();
     }
     return localToWorld;
 }
@@ -105,6 +118,7 @@ glm::vec3 Transform::GetPosition() const {
         const Transform* p = GetParent();
         worldPosition = p != nullptr ? p->TransformPoint(localPosition) : localPosition;
         stale &= ~POSITION;
+        Unsettle();
     }
     return worldPosition;
 }
@@ -119,6 +133,7 @@ glm::quat Transform::GetRotation() const {
         const Transform* p = GetParent();
         worldRotation = p != nullptr ? p->GetRotation() * localRotation : localRotation;
         stale &= ~ROTATION;
+        Unsettle();
     }
     return worldRotation;
 }
@@ -134,6 +149,7 @@ glm::vec3 Transform::GetLossyScale() const {
         const Transform* p = GetParent();
         lossyScale = p != nullptr ? p->GetLossyScale() * localScale : localScale;
         stale &= ~SCALE;
+        Unsettle();
     }
     return lossyScale;
 }

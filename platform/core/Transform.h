@@ -17,8 +17,10 @@ namespace platform {
 
 class Transform : public Component {
 public:
-    // Told whenever the world placement of the watched transform may have changed: a write to it
-    // or to an ancestor, or a new parent. Watchers must stop watching before they go away.
+    // Told when the world placement of the watched transform may have changed: a write to it or
+    // to an ancestor, or a new parent. Once told, it hears of further changes only after
+    // RearmWatchers (when it has caught up), so a run of writes costs one call. Watchers must
+    // stop watching before they go away.
     class Watcher {
     public:
         virtual void OnTransformChanged() = 0;
@@ -75,6 +77,8 @@ public:
 
     void AddWatcher(Watcher* watcher);
     void RemoveWatcher(Watcher* watcher);
+    // A watcher here has dealt with the last change: the next write must tell it again.
+    void RearmWatchers() const { Unsettle(); }
     // The object moved to another parent: every world value below it is stale.
     void OnParentChanged() { Invalidate(); }
 
@@ -91,12 +95,18 @@ private:
 
     // Marks this transform and its whole subtree stale and tells their watchers.
     void Invalidate();
+    // This transform (and so each ancestor) no longer counts as settled.
+    void Unsettle() const;
 
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
 
     mutable std::uint8_t stale = ALL;
+    // Settled: every value in the subtree is stale and every watcher in it has been told, so a
+    // write needs no walk. Reading a value or rearming a watcher unsettles the path to the root;
+    // a settled transform has only settled children.
+    mutable bool settled = false;
     mutable glm::vec3 worldPosition{0.0f};
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 lossyScale{1.0f};

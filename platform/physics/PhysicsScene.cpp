@@ -137,6 +137,7 @@ void PhysicsScene::RefreshSnapshot() {
         for (Collider* c : moved)
             if (c != nullptr) {
                 c->movedIndex = SIZE_MAX;
+                c->GetTransform()->RearmWatchers();
                 Place(c->registryIndex);
             }
         moved.clear();
@@ -149,7 +150,10 @@ void PhysicsScene::RefreshSnapshot() {
 void PhysicsScene::RebuildSnapshot() {
     Compact();
     for (Collider* c : moved)
-        if (c != nullptr) c->movedIndex = SIZE_MAX;
+        if (c != nullptr) {
+            c->movedIndex = SIZE_MAX;
+            c->GetTransform()->RearmWatchers();
+        }
     moved.clear();
     shapes.resize(colliders.size());
     bounds.resize(colliders.size());

@@ -108,19 +108,38 @@ TEST_F(TransformCache, ReparentingMovesTheCachedValuesWithTheNewParent) {
     EXPECT_EQ(t->GetPosition(), t->GetLocalPosition());
 }
 
-TEST_F(TransformCache, WatchersHearTheirSubtreeOnly) {
+TEST_F(TransformCache, WatchersHearOfChangesInTheirSubtreeOnceUntilRearmed) {
     CountingWatcher onLeaf, onSibling;
-    leaf->GetTransform()->AddWatcher(&onLeaf);
+    Transform* t = leaf->GetTransform();
+    t->AddWatcher(&onLeaf);
     sibling->GetTransform()->AddWatcher(&onSibling);
     root->GetTransform()->SetLocalPosition({0, 0, 0});
-    mid->GetTransform()->SetLocalRotation(math::EulerToQuat({10, 0, 0}));
-    leaf->GetTransform()->SetLocalScale({1, 2, 1});
-    leaf->SetParent(sibling);
-    EXPECT_EQ(onLeaf.changes, 3 + 4); // three writes above or at it, then the new parent and its three writes
+    EXPECT_EQ(onLeaf.changes, 1);
     EXPECT_EQ(onSibling.changes, 1);
+    mid->GetTransform()->SetLocalRotation(math::EulerToQuat({10, 0, 0}));
+    EXPECT_EQ(onLeaf.changes, 1); // told already, and has not caught up since
+
+    t->RearmWatchers();
+    mid->GetTransform()->SetLocalRotation(math::EulerToQuat({20, 0, 0}));
+    EXPECT_EQ(onLeaf.changes, 2);
+    EXPECT_EQ(onSibling.changes, 1); // not below mid
+    t->RearmWatchers();
+    leaf->SetParent(sibling, false);
+    EXPECT_EQ(onLeaf.changes, 3);
+    sibling->GetTransform()->RearmWatchers();
+    t->RearmWatchers();
+    t->SetLocalScale({1, 2, 1});
+    EXPECT_EQ(onLeaf.changes, 4);
+    EXPECT_EQ(onSibling.changes, 1); // a child's write does not move its parent
+    // A read in between does not hide the next write from the values below.
+    (void)t->GetPosition();
+    sibling->GetTransform()->SetLocalPosition({3, 0, 0});
+    ExpectFresh(t);
+
     const int heard = onLeaf.changes;
-    leaf->GetTransform()->RemoveWatcher(&onLeaf);
-    leaf->GetTransform()->SetLocalPosition({0, 0, 0});
+    t->RemoveWatcher(&onLeaf);
+    t->RearmWatchers();
+    t->SetLocalPosition({0, 0, 0});
     EXPECT_EQ(onLeaf.changes, heard);
     sibling->GetTransform()->RemoveWatcher(&onSibling);
 }
