@@ -39,7 +39,14 @@ struct Table {
         transforms.push_back(transform);
     }
     void Reread() {
+        // The enemies are scattered over the heap; asking for the ones a few steps ahead hides
+        // most of the wait for memory.
+        constexpr std::size_t AHEAD = 8;
         for (std::size_t i = 0; i < enemies.size(); ++i) {
+            if (i + AHEAD < enemies.size()) {
+                __builtin_prefetch(transforms[i + AHEAD]);
+                __builtin_prefetch(&enemies[i + AHEAD]->orderId);
+            }
             const glm::vec3 p = transforms[i]->GetPosition();
             x[i] = p.x;
             y[i] = p.y;
