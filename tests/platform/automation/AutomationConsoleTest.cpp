@@ -107,7 +107,7 @@ protected:
         Application::ResetQuit();
         ship = GameObject::Create("Ship");
         ship->SetTag("Player");
-        ship->GetTransform()->localPosition = {1, 2, 3};
+        ship->GetTransform()->SetLocalPosition({1, 2, 3});
         probeObject = GameObject::Create("Probe");
         probe = probeObject->AddComponent<AutoProbe>();
         other = GameObject::Create("Other")->AddComponent<AutoProbe>();
@@ -269,7 +269,7 @@ TEST_F(AutomationConsoleTest, TapAndDragGoThroughTheInputQueueFrameByFrame) {
 TEST_F(AutomationConsoleTest, SceneObjectsAreTappedWhereTheMainCameraShowsThem) {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag(Camera::MAIN_CAMERA_TAG);
-    eye->GetTransform()->localPosition = {1, 2, -7}; // looking along +z at the ship
+    eye->GetTransform()->SetLocalPosition({1, 2, -7}); // looking along +z at the ship
     auto* camera = eye->AddComponent<Camera>();
     const glm::vec3 expected = camera->WorldToScreenPoint(ship->GetTransform()->GetPosition());
     ASSERT_GT(expected.z, 0);
@@ -277,7 +277,7 @@ TEST_F(AutomationConsoleTest, SceneObjectsAreTappedWhereTheMainCameraShowsThem) 
     const std::string at = std::to_string(int(expected.x)) + "," + std::to_string(int(expected.y));
     EXPECT_THAT(router.calls, ElementsAre("1 down " + at, "2 up " + at));
 
-    eye->GetTransform()->localPosition = {1, 2, 9};
+    eye->GetTransform()->SetLocalPosition({1, 2, 9});
     json behind = Run(R"({"cmd":"tap","id":)" + Id(ship) + "}");
     EXPECT_EQ(behind["error"], "tap: object " + Id(ship) + " is behind the main camera");
 }

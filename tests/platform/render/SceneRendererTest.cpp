@@ -43,14 +43,14 @@ protected:
     Camera* AddCamera() {
         GameObject* object = GameObject::Create("Main Camera");
         object->SetTag(Camera::MAIN_CAMERA_TAG);
-        object->GetTransform()->localPosition = {0, 22, -9};
+        object->GetTransform()->SetLocalPosition({0, 22, -9});
         object->GetTransform()->SetLocalEulerAngles({68, 0, 0});
         return object->AddComponent<Camera>();
     }
     SpriteRenderer* AddSprite(const char* name, glm::vec3 position, Color color,
                               SpriteRenderer::Orientation o) {
         GameObject* object = GameObject::Create(name);
-        object->GetTransform()->localPosition = position;
+        object->GetTransform()->SetLocalPosition(position);
         auto* sprite = object->AddComponent<SpriteRenderer>();
         sprite->color = color;
         sprite->orientation = o;
