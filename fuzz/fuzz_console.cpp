@@ -3,8 +3,6 @@
 // of the real game. Steps are kept short and screenshots land in a temporary folder, so every
 // input stays fast and the fuzzer writes nowhere else.
 
-#include "fuzz/support/ClangVectorWorkaround.h"
-
 #include "platform/assets/AssetDatabase.h"
 #include "platform/automation/AutomationConsole.h"
 #include "platform/core/Application.h"
@@ -38,7 +36,8 @@ struct Session {
 Session& Shared() {
     static Session* session = [] {
         auto* s = new Session();
-        s->folder = std::filesystem::temp_directory_path() / ("lootguard-fuzz-console-" + std::to_string(::getpid()));
+        s->folder =
+            std::filesystem::temp_directory_path() / ("lootguard-fuzz-console-" + std::to_string(::getpid()));
         std::filesystem::create_directories(s->folder);
         platform::Log::SetConsoleEnabled(false);
         platform::Random::Seed(1);
@@ -46,7 +45,8 @@ Session& Shared() {
         platform::AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR);
         s->world = std::make_unique<platform::World>();
         platform::Input::Install(*s->world);
-        if (!platform::AssetDatabase::InstallScenes(*s->world) || !s->world->LoadSceneNow("Battle")) std::abort();
+        if (!platform::AssetDatabase::InstallScenes(*s->world) || !s->world->LoadSceneNow("Battle"))
+            std::abort();
         s->console = std::make_unique<AutomationConsole>(*s->world);
         return s;
     }();
@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view line = input.substr(0, end);
         const json answer = session.console->Execute(Tamed(line, session));
         // Every line but a blank one gets exactly one answer, with "ok" and, when not ok, "error".
-        if (!answer.is_null() && (!answer.contains("ok") || (answer["ok"] == false && !answer.contains("error"))))
+        if (!answer.is_null() &&
+            (!answer.contains("ok") || (answer["ok"] == false && !answer.contains("error"))))
             std::abort();
         if (end == std::string_view::npos) break;
         input.remove_prefix(end + 1);
