@@ -43,9 +43,13 @@ double Strain(const RenderVertex& a, const RenderVertex& b, const RenderVertex& 
     return area * (texel + 1);
 }
 
-RenderVertex Between(const RenderVertex& a, const RenderVertex& b, float t) {
-    return {a.position + (b.position - a.position) * t, Color::Lerp(a.color, b.color, t),
-            a.uv + (b.uv - a.uv) * t};
+// In double: a vertex a billion pixels out must still cut the edge where it crosses the band.
+RenderVertex Between(const RenderVertex& a, const RenderVertex& b, double t) {
+    auto mix = [t](float x, float y) { return static_cast<float>(double(x) + (double(y) - double(x)) * t); };
+    const auto f = static_cast<float>(t);
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            Color::Lerp(a.color, b.color, f),
+            {mix(a.uv.x, b.uv.x), mix(a.uv.y, b.uv.y)}};
 }
 
 // The triangle clipped to the box [lo, hi]; exact, since positions, colours and texture
@@ -60,13 +64,13 @@ int ClipTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVerte
         auto distance = [&](const RenderVertex& v) {
             switch (plane) {
             case 0:
-                return v.position.x - lo.x;
+                return double(v.position.x) - lo.x;
             case 1:
-                return hi.x - v.position.x;
+                return double(hi.x) - v.position.x;
             case 2:
-                return v.position.y - lo.y;
+                return double(v.position.y) - lo.y;
             default:
-                return hi.y - v.position.y;
+                return double(hi.y) - v.position.y;
             }
         };
         const RenderVertex* in = buffer[from];
@@ -75,7 +79,7 @@ int ClipTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVerte
         for (int i = 0; i < n; ++i) {
             const RenderVertex& p = in[i];
             const RenderVertex& q = in[(i + 1) % n];
-            const float dp = distance(p), dq = distance(q);
+            const double dp = distance(p), dq = distance(q);
             if (dp >= 0) kept[count++] = p;
             if ((dp >= 0) != (dq >= 0)) kept[count++] = Between(p, q, dp / (dp - dq));
         }
