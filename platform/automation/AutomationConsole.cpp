@@ -455,10 +455,9 @@ Result<json> AutomationConsole::Drag(const json& args) {
     if (!to) return MakeError(to.ErrorText());
     auto seconds = NumberOr(args, "seconds", 0.5);
     if (!seconds) return MakeError(seconds.ErrorText());
-    if (!std::isfinite(seconds.Value()) || seconds.Value() < 0)
-        return BadArgument("seconds", "zero or more", args["seconds"]);
+    if (!(seconds.Value() >= 0 && seconds.Value() <= MAX_DRAG_SECONDS))
+        return BadArgument("seconds", "from 0 to 60", args["seconds"]);
     const double frameCount = std::ceil(seconds.Value() / DEFAULT_DT - 1e-6);
-    if (frameCount > MAX_FRAMES_PER_COMMAND) return BadArgument("seconds", "shorter", args["seconds"]);
     const int moves = std::max(1, static_cast<int>(frameCount));
     PointerEventQueue& events = Input::Events();
     events.PushDown(0, from.Value());

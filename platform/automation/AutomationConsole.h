@@ -31,6 +31,8 @@ public:
     static constexpr double MIN_DT = 0.0001;
     static constexpr double MAX_DT = 1.0;
     static constexpr double MAX_STEP_SECONDS = 86'400;
+    // A drag is a gesture: a minute is already far longer than a finger takes.
+    static constexpr double MAX_DRAG_SECONDS = 60;
     // Limits of one line: longer lines are refused unread, deeper ones unparsed. No command
     // needs more; without them a hostile line could exhaust memory or the stack.
     static constexpr std::size_t MAX_LINE_BYTES = 1 << 20;

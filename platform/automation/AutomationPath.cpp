@@ -549,7 +549,13 @@ Result<json> AutomationPath::Call(World& world, const json& args) const {
     auto head = Head(world, *this, used);
     if (!head) return MakeError(head.ErrorText());
     Node owner = std::move(head).Value();
-    if (used == members.size() || members.back().isIndex) return NameAMethod(owner);
+    if (used == members.size()) return NameAMethod(owner);
+    if (members.back().isIndex) {
+        if (Status walked = Walk(owner, members, used, members.size()); !walked)
+            return MakeError(walked.ErrorText());
+        if (IsNullObject(owner)) return MakeError(owner.where + " is null");
+        return NameAMethod(owner);
+    }
     if (Status walked = Walk(owner, members, used, members.size() - 1); !walked)
         return MakeError(walked.ErrorText());
     if (IsNullObject(owner)) return MakeError(owner.where + " is null");

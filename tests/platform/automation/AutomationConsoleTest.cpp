@@ -508,6 +508,8 @@ TEST_F(AutomationConsoleTest, HostileLinesAnswerBoundedErrors) {
         {R"({"cmd":"tap","x":1e300,"y":0})", R"(tap: "x" must be from -1000000 to 1000000, got 1e300)"},
         {R"({"cmd":"drag","from":{"x":0,"y":0},"to":{"x":0,"y":-2e6}})",
          R"("y" must be from -1000000 to 1000000)"},
+        {R"({"cmd":"drag","from":{"x":0,"y":0},"to":{"x":1,"y":1},"seconds":1e300})",
+         R"(drag: "seconds" must be from 0 to 60, got 1e300)"},
     };
     for (const auto& [line, expected] : cases) {
         json answer = Run(line);
