@@ -501,6 +501,9 @@ TEST_F(AutomationConsoleTest, HostileLinesAnswerBoundedErrors) {
          "line is longer than 1048576 bytes"},
         {R"({"cmd":"get","path":")" + std::string(5000, 'x') + R"("})",
          "the path is longer than 1000 characters"},
+        // Brackets inside a text do not nest.
+        {R"({"cmd":"get","path":"\"[)" + std::string(100, '[') + R"("})",
+         "expected a list index like [0] at character 2"},
         {R"({"cmd":")" + std::string(100000, 'q') + R"("})", "unknown command \"qqqq"},
         {R"({"cmd":"step",")" + std::string(100000, 'q') + R"(":1})", "step: unknown argument \"qqqq"},
         {R"({"cmd":"set","path":"AutoProbe.count","value":")" + std::string(100000, 'v') + R"("})",
