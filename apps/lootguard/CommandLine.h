@@ -17,6 +17,9 @@ public:
     static Result<CommandLine> Parse(const std::vector<std::string>& args);
     static std::string Usage();
 
+    // About eleven and a half game days: 60 million frames, minutes of CPU, not a typo's hang.
+    static constexpr double MAX_SECONDS = 1'000'000;
+
     bool help = false;
     bool headless = false;
     bool automation = false;

@@ -44,6 +44,13 @@ public:
 
 private:
     SdlRenderer() = default;
+    // The triangles made safe for SDL's software rasteriser into prepared and preparedIndices:
+    // clipped to the box [lo, hi], textured ones (texels: the texture's size, 0 for none) split
+    // until small enough, those with a coordinate that is no number dropped.
+    void Prepare(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount,
+                 glm::vec2 lo, glm::vec2 hi, glm::vec2 texels);
+    void Emit(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, glm::vec2 texels,
+              int splits);
 
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; // offscreen only; owned
@@ -53,7 +60,9 @@ private:
     TextureHandle nextTexture = 1;
     int drawCalls = 0, frameDrawCalls = 0;
     double presentSeconds = 0.0;
-    std::vector<SDL_Vertex> scratch; // kept for its capacity
+    std::vector<SDL_Vertex> scratch;    // kept for its capacity
+    std::vector<RenderVertex> prepared; // kept for their capacity
+    std::vector<int> preparedIndices;
 };
 
 } // namespace platform

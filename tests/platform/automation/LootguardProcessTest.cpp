@@ -160,6 +160,12 @@ TEST_F(LootguardProcess, BadOptionsPrintUsageAndExitTwo) {
         {{"--scene"}, "--scene needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--automation", "--seconds", "5"}, "--seconds bounds a headless run"},
+        {{"--seconds", "1e300"}, "--seconds needs a number of seconds above 0 and at most 1000000"},
+        {{"--seconds", "2000000"}, "at most 1000000, got \"2000000\""},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given more than once"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--data-dir=a", "--data-dir", "b"}, "--data-dir is given more than once"},
+        {{"-h", "--help"}, "--help is given more than once"},
     };
     for (const auto& [args, expected] : cases) {
         auto [out, code] = RunToEnd(args);
