@@ -16,6 +16,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +74,7 @@ struct Battle {
     ~Battle() {
         while (!world.Roots().empty())
             DestroyImmediate(world.Roots().front().get());
-        Application::ClosePrefs();
+        PlayerPrefs::Close();
         AssetDatabase::Clear();
         std::filesystem::remove_all(dir);
     }
@@ -83,7 +84,7 @@ void BM_SaveAllData(benchmark::State& state) {
     Battle battle;
     for (auto _ : state)
         if (!SaveGameManager::instance->SaveAllData()) state.SkipWithError("the save failed");
-    state.counters["keys"] = static_cast<double>(Application::Prefs().Keys().size());
+    state.counters["keys"] = static_cast<double>(PlayerPrefs::Get().Keys().size());
 }
 
 void BM_RawSqliteSave(benchmark::State& state) {
@@ -92,7 +93,7 @@ void BM_RawSqliteSave(benchmark::State& state) {
     {
         Battle battle;
         (void)SaveGameManager::instance->SaveAllData();
-        keys = Application::Prefs().Keys();
+        keys = PlayerPrefs::Get().Keys();
     }
     const auto dir = BenchDirectory("raw");
     sqlite3* db = nullptr;
@@ -135,7 +136,7 @@ void BM_LoadEveryValue(benchmark::State& state) {
             orderIds.push_back(node->orderId);
     std::int64_t sink = 0;
     for (auto _ : state) {
-        Application::ClosePrefs();
+        PlayerPrefs::Close();
         sink += LoadGameManager::GetSavedTime() + LoadGameManager::GetSavedPremiumCurrency() +
                 LoadGameManager::GetSavedSoftCurrency() + LoadGameManager::GetSavedGoldCurrency() +
                 static_cast<std::int64_t>(LoadGameManager::GetSavedSelectedTurrets().size()) +
