@@ -5,6 +5,11 @@
 // ratio shows what the store and the save's walk over the game add on top.
 //
 // The shop is not part of the game yet, so the save writes no shop cooldown keys.
+//
+// Time on the frame: BM_SaveAllData is the save that commits before it returns (the pause save,
+// and every save before commits moved to the store thread); BM_SaveAllDataInBackground is the
+// periodic save as it runs now, whose frame only collects the values and hands them over. Its
+// commits still run, coalesced, on the store thread while the loop goes on.
 
 #include "game/battle/Turret.h"
 #include "game/board/MergePlane.h"
@@ -18,6 +23,8 @@
 #include "platform/core/World.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
+
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -85,6 +92,23 @@ void BM_SaveAllData(benchmark::State& state) {
     for (auto _ : state)
         if (!SaveGameManager::instance->SaveAllData()) state.SkipWithError("the save failed");
     state.counters["keys"] = static_cast<double>(PlayerPrefs::Get().Keys().size());
+}
+
+void BM_SaveAllDataInBackground(benchmark::State& state) {
+    Battle battle;
+    (void)SaveGameManager::instance->SaveAllData(); // the first copy sizes the buffers
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        if (!SaveGameManager::instance->SaveAllDataInBackground()) state.SkipWithError("the save failed");
+        allocations += scope.Count();
+    }
+    state.PauseTiming();
+    PlayerPrefs::Get().WaitForCommits();
+    state.ResumeTiming();
+    state.counters["keys"] = static_cast<double>(PlayerPrefs::Get().Keys().size());
+    state.counters["allocs/save"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_RawSqliteSave(benchmark::State& state) {
@@ -156,6 +180,10 @@ void BM_LoadEveryValue(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_SaveAllData)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveAllDataInBackground)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RawSqliteSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadEveryValue)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -28,8 +28,14 @@ using namespace platform;
 namespace {
 
 const fs::path& DataDir() {
-    static const fs::path dir =
-        fs::temp_directory_path() / ("lootguard-fuzz-store-" + std::to_string(::getpid()));
+    // Memory-backed where there is such a place: every input is opened, checked and saved with
+    // fsync, which on a disk is most of the time of a run.
+    static const fs::path dir = [] {
+        std::error_code error;
+        const fs::path base =
+            fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        return base / ("lootguard-fuzz-store-" + std::to_string(::getpid()));
+    }();
     return dir;
 }
 

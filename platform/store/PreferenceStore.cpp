@@ -353,6 +353,8 @@ PreferenceStore::PreferenceStore(fs::path path)
                        requestedFile.parent_path().string(), error.message());
     }
     Open();
+    // Started here rather than at the first save, so that no save pays for starting a thread.
+    worker = std::thread([this] { CommitLoop(); });
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -361,7 +363,7 @@ PreferenceStore::~PreferenceStore() {
         stopping = true;
     }
     commitWanted.notify_one();
-    if (worker.joinable()) worker.join();
+    worker.join();
 }
 
 void PreferenceStore::Open() {
@@ -440,6 +442,8 @@ void PreferenceStore::OpenAt(const fs::path& path) {
         Log::Error("Preference store '{0}' is damaged ({1}) and {2}; changes will not be saved over it",
                    file.string(), main.reason, moved.ErrorText());
     }
+    // Saves that went beside an unusable file are newer than any backup.
+    if (!usingFallback && StartFromFallback()) return;
     StartFromBackup(true);
 }
 
@@ -451,7 +455,7 @@ bool PreferenceStore::StartFromFallback() {
     entries = std::move(fallback.entries);
     dirty = true;
     retireFallback = true;
-    CreateTable();
+    if (connection) CreateTable();
     Log::Warning("Preference store '{0}' is usable again; starting from its fallback '{1}' ({2} keys), which "
                  "the next save replaces",
                  file.string(), fallbackFile.string(), entries.size());
@@ -552,7 +556,6 @@ std::uint64_t PreferenceStore::Enqueue(Status& refused) {
         waiting.assign(entries.begin(), entries.end());
         hasWaiting = true;
         number = ++asked;
-        if (!worker.joinable()) worker = std::thread([this] { CommitLoop(); });
     }
     commitWanted.notify_one();
     dirty = false;
@@ -586,14 +589,22 @@ Status PreferenceStore::Save() {
     WaitForCommits();
     if (std::string earlier = TakeFailure(); !earlier.empty()) Log::Error("{0}", earlier);
     if (!dirty) return {};
-    Status refused;
-    Enqueue(refused);
-    if (!refused.Ok()) return refused;
-    WaitForCommits();
-    std::string failed = TakeFailure();
-    if (failed.empty()) return {};
-    Log::Error("{0}", failed);
-    return MakeError(failed);
+    if (!saveBlockedReason.empty()) {
+        std::string text = "Could not save preference store '" + file.string() + "': " + saveBlockedReason;
+        Log::Error("{0}", text);
+        return MakeError(text);
+    }
+    // The store thread is idle and only this thread wakes it, so the commit runs right here: a
+    // caller that waits anyway should not also wait for another thread to be scheduled.
+    committing.assign(entries.begin(), entries.end());
+    Status written = Commit(committing);
+    if (!written.Ok()) {
+        std::string text = "Could not save preference store '" + file.string() + "': " + written.ErrorText();
+        Log::Error("{0}", text);
+        return MakeError(text);
+    }
+    dirty = false;
+    return {};
 }
 
 void PreferenceStore::WaitForCommits() {
@@ -610,13 +621,7 @@ void PreferenceStore::CommitLoop() {
         hasWaiting = false;
         const std::uint64_t number = asked;
         lock.unlock();
-        Status written = Write(committing);
-        if (written.Ok() && retireFallback) {
-            retireFallback = false;
-            std::error_code ignored;
-            fs::remove(fallbackFile, ignored);
-            fs::remove(JournalOf(fallbackFile), ignored);
-        }
+        Status written = Commit(committing);
         lock.lock();
         finished = number;
         if (!written.Ok())
@@ -625,6 +630,17 @@ void PreferenceStore::CommitLoop() {
             failure.clear(); // a later commit holds every value the failed one had
         commitFinished.notify_all();
     }
+}
+
+Status PreferenceStore::Commit(const Snapshot& rows) {
+    Status written = Write(rows);
+    if (written.Ok() && retireFallback) {
+        retireFallback = false;
+        std::error_code ignored;
+        fs::remove(fallbackFile, ignored);
+        fs::remove(JournalOf(fallbackFile), ignored);
+    }
+    return written;
 }
 
 Status PreferenceStore::Write(const Snapshot& rows) {

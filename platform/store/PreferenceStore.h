@@ -85,6 +85,8 @@ private:
     std::uint64_t Enqueue(Status& refused);
     std::string TakeFailure();
     void CommitLoop();
+    // Writes rows in one transaction, on whichever thread holds the commit; see Save.
+    Status Commit(const Snapshot& rows);
     Status Write(const Snapshot& rows);
 
     std::filesystem::path requestedFile; // where the store should be
@@ -106,7 +108,7 @@ private:
     std::condition_variable commitWanted;
     std::condition_variable commitFinished;
     Snapshot waiting;    // the latest values asked for and not yet taken by the thread
-    Snapshot committing; // the store thread's own
+    Snapshot committing; // owned by whichever thread commits: the store thread, or Save while it idles
     bool hasWaiting = false;
     bool stopping = false;
     std::uint64_t asked = 0;    // number of the latest commit asked for

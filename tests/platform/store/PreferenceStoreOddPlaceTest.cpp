@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](const fs::path& p) {
                      ::chmod(p.c_str(), 0600);
-                     return test::ReadBytes(p) == "the player's own bytes";
+                     const bool same = test::ReadBytes(p) == "the player's own bytes";
+                     ::chmod(p.c_str(), 0);
+                     return same;
                  },
                  true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -122,6 +124,31 @@ TEST(PreferenceStoreOddPlace, NeitherTheFileNorTheFallbackUsableRefusesSavesWith
     EXPECT_NE(saved.ErrorText().find("neither the store file nor its fallback"), std::string::npos)
         << saved.ErrorText();
     EXPECT_FALSE(store.SaveInBackground().Ok());
+}
+
+// The thing in the way replaced by a damaged file: it is moved aside as usual, and the progress
+// saved to the fallback meanwhile wins over the older backup.
+TEST(PreferenceStoreOddPlace, ADamagedFileInItsPlaceLaterStillStartsFromTheFallback) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.db";
+    {
+        PreferenceStore store(file);
+        store.SetInt("gold", 100);
+        ASSERT_TRUE(store.Save().Ok());
+    }
+    { PreferenceStore verified(file); }
+    fs::remove(file);
+    fs::create_directory(file);
+    {
+        PreferenceStore store(file);
+        store.SetInt("gold", 300);
+        ASSERT_TRUE(store.Save().Ok());
+    }
+    fs::remove(file);
+    WriteBytes(file, test::Garbage(3000, 1));
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.RecoveredFromDamage());
+    EXPECT_EQ(store.GetInt("gold"), 300);
 }
 
 // A FIFO where the backup should be is passed over without being opened.
