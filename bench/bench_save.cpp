@@ -103,9 +103,8 @@ void BM_SaveAllDataInBackground(benchmark::State& state) {
         if (!SaveGameManager::instance->SaveAllDataInBackground()) state.SkipWithError("the save failed");
         allocations += scope.Count();
     }
-    state.PauseTiming();
+    // After the timed loop: the commits still owed finish before the store closes.
     PlayerPrefs::Get().WaitForCommits();
-    state.ResumeTiming();
     state.counters["keys"] = static_cast<double>(PlayerPrefs::Get().Keys().size());
     state.counters["allocs/save"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
