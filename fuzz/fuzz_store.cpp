@@ -1,15 +1,19 @@
 // The bytes are the store file: the preference store opens it (recovering or moving it aside as it
-// must), every key is read as every type, a few are set and saved, and then a wallet and a card
-// collection load the saved game from it and save it again, so that odd values meet the game.
+// must), every key is read as every type, a few are set and saved. Then the saved game is loaded
+// from it, so that odd values meet the game: by a wallet and a card collection alone, and by the
+// battle scene (merge area, slots and spawner too), played a little and saved again.
 #include "game/battle/TurretCard.h"
+#include "game/board/MergePlane.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/LoadGameManager.h"
 #include "game/economy/SaveGameManager.h"
 #include "game/economy/TurretsCardManager.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -117,18 +121,39 @@ void LoadTheSavedGame() {
         DestroyImmediate(world.Roots().front().get());
 }
 
+void PlayTheBattle() {
+    World world;
+    Input::Install(world);
+    if (!AssetDatabase::InstallScenes(world).Ok() || !world.LoadSceneNow("Battle").Ok()) __builtin_trap();
+    for (int frame = 0; frame < 3; ++frame)
+        world.Step(1.0f / 60.0f);
+    if (game::MergePlane* plane = game::MergePlane::instance) {
+        plane->UpgradeMergeLevel();
+        plane->CreateRandomTurret();
+    }
+    if (game::SaveGameManager* saves = game::SaveGameManager::instance) saves->SaveAllData();
+    world.Step(1.0f / 60.0f);
+    while (!world.Roots().empty())
+        DestroyImmediate(world.Roots().front().get());
+    // Levels and stages carry run-time state ("rewarded"); the next input starts from the files.
+    AssetDatabase::Clear();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Log::SetConsoleEnabled(false);
     Log::SetCaptureLimit(64);
+    AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FreshDataDir(data, size);
+    bool holdsValues = false;
     {
         PreferenceStore store(DataDir() / PlayerPrefs::FILE_NAME);
+        holdsValues = !store.Keys().empty();
         ReadEverything(store);
         store.SetInt("fuzz_int", static_cast<int>(size));
         store.SetFloat("fuzz_float", 0.5f);
@@ -141,6 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FreshDataDir(data, size);
     Application::SetDataDirectory(DataDir());
     LoadTheSavedGame();
+    PlayerPrefs::Close();
+    // The battle is slow to load; a file that held nothing gives it only the defaults to read.
+    if (!holdsValues) return 0;
+    FreshDataDir(data, size);
+    Application::SetDataDirectory(DataDir());
+    PlayTheBattle();
     PlayerPrefs::Close();
     return 0;
 }
