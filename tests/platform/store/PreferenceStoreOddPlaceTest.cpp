@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,10 @@ struct OddPlace {
     std::function<bool(const fs::path&)> untouched;
     bool needsNonRoot = false;
 };
+
+void PrintTo(const OddPlace& place, std::ostream* out) {
+    *out << place.name;
+}
 
 class PreferenceStoreOddPlaceTest : public ::testing::TestWithParam<OddPlace> {
 protected:
