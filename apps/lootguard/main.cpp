@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,6 +102,18 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    // A game that could never be saved is not started: every minute played would be lost.
+    const std::filesystem::path dataDirectory =
+        options.dataDirectory ? *options.dataDirectory : Application::DefaultDataDirectory();
+    if (Status usable = PlayerPrefs::CheckDataDirectory(dataDirectory); !usable) {
+        std::cerr << "lootguard: " << (options.dataDirectory ? "--data-dir: " : "") << usable.ErrorText()
+                  << "\n";
+        return 2;
+    }
+    // Whichever way the run ends, a save still committing finishes before the process does.
+    struct StoreCloser {
+        ~StoreCloser() { PlayerPrefs::Close(); }
+    } storeCloser;
     // Standard output carries the automation answers and the runner's report; warnings and
     // errors have standard error to themselves (RouteLog).
     World world;

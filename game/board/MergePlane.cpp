@@ -184,8 +184,16 @@ void MergePlane::LoadSavedTurretsFrom(const std::vector<Ref<TurretNode>>& nodes)
         const int savedMergeLevel = LoadGameManager::GetSavedTurretMergeLevel(node->orderId);
         if (savedMergeLevel == -1) continue;
         TurretCard* card = cards != nullptr ? cards->GetTurretCardById(cardId) : nullptr;
-        if (GameObject* built = node->BuildTurret(card, savedMergeLevel))
-            AddTurretToList(built->GetComponent<Turret>());
+        // Built at level 1 and then set to the saved level in one step: raising it one merge at a
+        // time would cost one build effect per level of a number read from the store.
+        GameObject* built = node->BuildTurret(card, 1);
+        if (built == nullptr) continue;
+        Turret* turret = built->GetComponent<Turret>();
+        if (turret != nullptr && savedMergeLevel > 1) {
+            turret->mergeLevel = savedMergeLevel;
+            turret->UpdateTurretStats();
+        }
+        AddTurretToList(turret);
     }
 }
 

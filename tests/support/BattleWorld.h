@@ -11,6 +11,7 @@
 #include "game/battle/Spawner.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Application.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <filesystem>
@@ -41,13 +42,13 @@ protected:
     ~BattleWorld() override {
         while (!world.Roots().empty())
             platform::DestroyImmediate(world.Roots().front().get());
-        platform::Application::ClosePrefs();
+        platform::PlayerPrefs::Close();
         platform::AssetDatabase::Clear();
         std::filesystem::remove_all(dataDir);
     }
 
     void SaveProgress(int level, int stage) {
-        auto& prefs = platform::Application::Prefs();
+        auto& prefs = platform::PlayerPrefs::Get();
         prefs.SetInt("world_level", level);
         prefs.SetInt("level_stage", stage);
         ASSERT_TRUE(prefs.Save().Ok());

@@ -53,7 +53,7 @@ TEST_F(Levels, LoadingALevelReplacesTheMapAndAnnouncesIt) {
 TEST_F(Levels, LevelButtonsUnlockUpToTheLevelReached) {
     for (int reached : {0, 2}) {
         if (reached > 0) {
-            platform::Application::Prefs().SetInt("levelReached", reached);
+            platform::PlayerPrefs::Get().SetInt("levelReached", reached);
         }
         auto* screen = platform::GameObject::Create("LevelSelect");
         auto* loader = screen->AddComponent<LevelLoader>();
