@@ -34,7 +34,8 @@ void BM_EnemiesFrame(benchmark::State& state) {
         std::string name = "W";
         name += std::to_string(i);
         GameObject* w = GameObject::Create(name, map);
-        w->GetTransform()->localPosition = {i % 2 == 0 ? -25.0f : 25.0f, 0.0f, 60.0f * static_cast<float>(i)};
+        w->GetTransform()->SetLocalPosition(
+            {i % 2 == 0 ? -25.0f : 25.0f, 0.0f, 60.0f * static_cast<float>(i)});
         config->waypoints.emplace_back(w->GetTransform());
     }
     auto* spawner = GameObject::Create("Spawner")->AddComponent<Spawner>();

@@ -18,7 +18,9 @@ public:
     glm::vec3 velocity{1.0f, 0.0f, 0.5f};
 
 protected:
-    void Update() override { GetTransform()->localPosition += velocity * Time::DeltaTime(); }
+    void Update() override {
+        GetTransform()->SetLocalPosition(GetTransform()->GetLocalPosition() + velocity * Time::DeltaTime());
+    }
     RTTR_ENABLE(Component)
 };
 

@@ -2,6 +2,9 @@
 // the trigger phase with 100 turret triggers among 2,000 enemy spheres, each beside a brute-force
 // loop over the same colliders in the same run. Also proves the frame allocates nothing once warm.
 //
+// BM_WorldPosition/<depth>: reading a leaf's world position and rotation under <depth> parents,
+// from the cache (untouched since the last read) beside the walk up the parents it replaces.
+//
 // BM_OverlapSphere/<colliders>/<queries per frame>: the first query of a frame re-reads every
 // collider's position (the /1 runs show that cost alone); the rest use the frame's grid, so
 // ns_per_query of the /100 runs approaches the cost of one grid query.
@@ -33,10 +36,10 @@ std::vector<Collider*> MakeField(int count, std::mt19937& rng, float& half) {
     std::vector<Collider*> all;
     for (int i = 0; i < count; ++i) {
         GameObject* e = GameObject::Create("Enemy", parent);
-        e->GetTransform()->localPosition = {pos(rng), 0.0f, pos(rng)};
-        e->GetTransform()->localScale = glm::vec3(0.8f);
+        e->GetTransform()->SetLocalPosition({pos(rng), 0.0f, pos(rng)});
+        e->GetTransform()->SetLocalScale(glm::vec3(0.8f));
         auto* s = e->AddComponent<SphereCollider>();
-        s->radius = 0.4f;
+        s->SetRadius(0.4f);
         all.push_back(s);
     }
     return all;
@@ -121,7 +124,7 @@ std::vector<Collider*> MakeBattle(World&, std::mt19937& rng) {
     GameObject* board = GameObject::Create("Board");
     for (int i = 0; i < 100; ++i) {
         GameObject* t = GameObject::Create("Turret", board);
-        t->GetTransform()->localPosition = {pos(rng), 0.0f, pos(rng)};
+        t->GetTransform()->SetLocalPosition({pos(rng), 0.0f, pos(rng)});
         auto* box = t->AddComponent<BoxCollider>();
         box->isTrigger = true;
         all.push_back(box);
@@ -161,8 +164,46 @@ void BM_TriggerPhaseBruteForce(benchmark::State& state) {
     benchmark::DoNotOptimize(pairs);
 }
 
+// A chain of `depth` transforms below a root, each offset and turned a little.
+Transform* MakeChain(int depth) {
+    GameObject* node = GameObject::Create("Root");
+    for (int i = 0; i < depth; ++i) {
+        node = GameObject::Create("Link", node);
+        node->GetTransform()->SetLocalPosition({1.0f, 0.0f, 0.5f});
+        node->GetTransform()->SetLocalEulerAngles({0.0f, 10.0f, 0.0f});
+    }
+    return node->GetTransform();
+}
+
+void BM_WorldPositionCached(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World world;
+    Transform* leaf = MakeChain(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(leaf->GetPosition());
+        benchmark::DoNotOptimize(leaf->GetRotation());
+    }
+}
+
+// What every read cost before the cache: the same arithmetic, up the parents each time.
+void BM_WorldPositionWalk(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World world;
+    Transform* leaf = MakeChain(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const Transform* parent = leaf->GetParent();
+        benchmark::DoNotOptimize(parent->TransformPoint(leaf->GetLocalPosition()));
+        glm::quat rotation = leaf->GetLocalRotation();
+        for (const Transform* t = parent; t != nullptr; t = t->GetParent())
+            rotation = t->GetLocalRotation() * rotation;
+        benchmark::DoNotOptimize(rotation);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_WorldPositionCached)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_WorldPositionWalk)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_OverlapSphere)
     ->Args({200, 1})
     ->Args({200, 100})

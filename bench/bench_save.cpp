@@ -5,6 +5,11 @@
 // ratio shows what the store and the save's walk over the game add on top.
 //
 // The shop is not part of the game yet, so the save writes no shop cooldown keys.
+//
+// Time on the frame: BM_SaveAllData is the save that commits before it returns (the pause save,
+// and every save before commits moved to the store thread); BM_SaveAllDataInBackground is the
+// periodic save as it runs now, whose frame only collects the values and hands them over. Its
+// commits still run, coalesced, on the store thread while the loop goes on.
 
 #include "game/battle/Turret.h"
 #include "game/board/MergePlane.h"
@@ -16,7 +21,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
+
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -73,7 +81,7 @@ struct Battle {
     ~Battle() {
         while (!world.Roots().empty())
             DestroyImmediate(world.Roots().front().get());
-        Application::ClosePrefs();
+        PlayerPrefs::Close();
         AssetDatabase::Clear();
         std::filesystem::remove_all(dir);
     }
@@ -83,7 +91,23 @@ void BM_SaveAllData(benchmark::State& state) {
     Battle battle;
     for (auto _ : state)
         if (!SaveGameManager::instance->SaveAllData()) state.SkipWithError("the save failed");
-    state.counters["keys"] = static_cast<double>(Application::Prefs().Keys().size());
+    state.counters["keys"] = static_cast<double>(PlayerPrefs::Get().Keys().size());
+}
+
+void BM_SaveAllDataInBackground(benchmark::State& state) {
+    Battle battle;
+    (void)SaveGameManager::instance->SaveAllData(); // the first copy sizes the buffers
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        if (!SaveGameManager::instance->SaveAllDataInBackground()) state.SkipWithError("the save failed");
+        allocations += scope.Count();
+    }
+    // After the timed loop: the commits still owed finish before the store closes.
+    PlayerPrefs::Get().WaitForCommits();
+    state.counters["keys"] = static_cast<double>(PlayerPrefs::Get().Keys().size());
+    state.counters["allocs/save"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_RawSqliteSave(benchmark::State& state) {
@@ -92,7 +116,7 @@ void BM_RawSqliteSave(benchmark::State& state) {
     {
         Battle battle;
         (void)SaveGameManager::instance->SaveAllData();
-        keys = Application::Prefs().Keys();
+        keys = PlayerPrefs::Get().Keys();
     }
     const auto dir = BenchDirectory("raw");
     sqlite3* db = nullptr;
@@ -135,7 +159,7 @@ void BM_LoadEveryValue(benchmark::State& state) {
             orderIds.push_back(node->orderId);
     std::int64_t sink = 0;
     for (auto _ : state) {
-        Application::ClosePrefs();
+        PlayerPrefs::Close();
         sink += LoadGameManager::GetSavedTime() + LoadGameManager::GetSavedPremiumCurrency() +
                 LoadGameManager::GetSavedSoftCurrency() + LoadGameManager::GetSavedGoldCurrency() +
                 static_cast<std::int64_t>(LoadGameManager::GetSavedSelectedTurrets().size()) +
@@ -155,6 +179,10 @@ void BM_LoadEveryValue(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_SaveAllData)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveAllDataInBackground)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RawSqliteSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadEveryValue)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 // 100 turrets against 200, 2,000 and 20,000 enemies: one full round of target re-selection (every
 // turret once, as happens every 0.1 s) beside a plain struct-of-arrays loop making the same
 // choice, and the whole battle frame at 2,000 enemies with bullets and splash flying.
+// BM_TurretTargetRoundVsReference times both rounds alternately in one loop and reports
+// round_vs_reference, the turrets' time over the plain loop's (the goal is at most 1.3).
 
 #include "game/battle/EnemyController.h"
 #include "game/battle/EnemyMovement.h"
@@ -15,6 +17,7 @@
 #include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fmt/format.h>
 #include <glm/gtx/norm.hpp>
 #include <stdexcept>
@@ -140,6 +143,37 @@ void BM_ReferenceTargetRound(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BM_TurretTargetRoundVsReference(benchmark::State& state) {
+    Battlefield field(static_cast<int>(state.range(0)));
+    EnemyArrays soa;
+    for (EnemyController* e : field.enemies) {
+        const glm::vec3 p = e->GetTransform()->GetPosition();
+        soa.x.push_back(p.x);
+        soa.y.push_back(p.y);
+        soa.z.push_back(p.z);
+        soa.orderId.push_back(e->orderId);
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration turrets{}, reference{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        EnemyRoster::Invalidate(); // a new frame's round: positions read again
+        for (Turret* t : field.turrets)
+            t->UpdateTarget();
+        const auto t1 = Clock::now();
+        for (Turret* t : field.turrets)
+            benchmark::DoNotOptimize(SelectTarget(soa, t->GetTransform()->GetPosition(), t->nodeRange));
+        const auto t2 = Clock::now();
+        turrets += t1 - t0;
+        reference += t2 - t1;
+    }
+    const double perTurret = static_cast<double>(state.iterations()) * TURRETS;
+    state.counters["turret_ns"] = std::chrono::duration<double, std::nano>(turrets).count() / perTurret;
+    state.counters["reference_ns"] = std::chrono::duration<double, std::nano>(reference).count() / perTurret;
+    state.counters["round_vs_reference"] =
+        std::chrono::duration<double>(turrets).count() / std::chrono::duration<double>(reference).count();
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
     field.world.StepSeconds(2.0f); // bullets in flight, splashes landing
@@ -151,5 +185,6 @@ void BM_BattleFrame(benchmark::State& state) {
 
 BENCHMARK(BM_TurretTargetRound)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceTargetRound)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurretTargetRoundVsReference)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

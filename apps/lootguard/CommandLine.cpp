@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <string_view>
 
 namespace platform {
@@ -19,8 +20,10 @@ Result<double> ParseSeconds(const std::string& text) {
     double value = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() ||
-        !std::isfinite(value) || value <= 0)
-        return MakeError("--seconds needs a number of seconds above 0, got \"" + text + "\"");
+        !std::isfinite(value) || value <= 0 || value > CommandLine::MAX_SECONDS)
+        return MakeError("--seconds needs a number of seconds above 0 and at most " +
+                         std::to_string(static_cast<long long>(CommandLine::MAX_SECONDS)) + ", got \"" +
+                         text + "\"");
     return value;
 }
 
@@ -48,13 +51,17 @@ std::string CommandLine::Usage() {
            "  --content DIR     the content root (default: $LOOTGUARD_CONTENT, else the installed\n"
            "                    content, ../share/lootguard beside the executable, else this build's)\n"
            "  --scene NAME      the first scene (default: the first in content/scenes.json)\n"
-           "  --seconds N       how many game seconds a headless run lasts (default: 120); a run with\n"
-           "                    --seconds is headless even with a display\n"
+           "  --seconds N       how many game seconds a headless run lasts (default: 120, at most\n"
+           "                    1000000); a run with --seconds is headless even with a display\n"
+           "  --verbose         show the log's traces on standard error too (they are always in\n"
+           "                    lootguard.log in the data directory)\n"
            "  --help            show this text\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine out;
+    // A second --seed or --data-dir would silently win over the first; the caller meant one.
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -62,6 +69,9 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             inlineValue = name.substr(equals + 1);
             name.resize(equals);
         }
+        const std::string option = name == "-h" ? "--help" : name;
+        if (option.rfind("--", 0) == 0 && !given.insert(option).second)
+            return MakeError(option + " is given more than once");
         auto flag = [&](bool& target) -> Status {
             if (inlineValue) return MakeError(name + " takes no value");
             target = true;
@@ -83,6 +93,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             status = flag(out.bot);
         } else if (name == "--window") {
             status = flag(out.window);
+        } else if (name == "--verbose") {
+            status = flag(out.verbose);
         } else if (name == "--seed" || name == "--data-dir" || name == "--content" || name == "--scene" ||
                    name == "--seconds" || name == "--speed") {
             auto text = value();

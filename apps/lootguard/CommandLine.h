@@ -17,12 +17,16 @@ public:
     static Result<CommandLine> Parse(const std::vector<std::string>& args);
     static std::string Usage();
 
+    // About eleven and a half game days: 60 million frames, minutes of CPU, not a typo's hang.
+    static constexpr double MAX_SECONDS = 1'000'000;
+
     bool help = false;
     bool headless = false;
     bool automation = false;
-    bool bot = false;    // let the bot play (headless runs without a display play it anyway)
-    bool window = false; // insist on a window: fail instead of running headless without a display
-    int speed = 1;       // fast-forward of the window: 1, 2 or 4
+    bool bot = false;     // let the bot play (headless runs without a display play it anyway)
+    bool window = false;  // insist on a window: fail instead of running headless without a display
+    bool verbose = false; // traces on standard error too, not only in the log file
+    int speed = 1;        // fast-forward of the window: 1, 2 or 4
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> contentDirectory;

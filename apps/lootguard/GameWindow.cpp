@@ -64,6 +64,10 @@ void GameWindow::UpdateView() {
     SDL_GetWindowSize(window, &w, &h);
     world.SetScreenSize(ScreenMapping::CanvasSizeFor(pixels));
     Mapper().SetView(ScreenMapping::Between(world.ScreenSize(), pixels), glm::vec2(w, h));
+    // The window may have moved to a display with another refresh rate.
+    SDL_DisplayMode mode;
+    const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0;
+    pacer.SetRefreshInterval(known ? 1.0 / mode.refresh_rate : 0.0);
 }
 
 void GameWindow::SaveScreenshot() {
@@ -76,11 +80,41 @@ void GameWindow::SaveScreenshot() {
         Log::Info("screenshot saved to {0}", file.string());
 }
 
+void GameWindow::DrawFrame(bool showPaused) {
+    scene->Build(world);
+    const glm::vec2 canvas = world.ScreenSize();
+    if (showPaused) {
+        scene->AddOverlayRect({0, 0, canvas.x, canvas.y}, {0, 0, 0, 0.55f});
+        scene->AddOverlayText("Paused", canvas * 0.5f, 120.0f, Color::White());
+        scene->AddOverlayText("Esc to play on", canvas * 0.5f - glm::vec2(0, 120), 44.0f, {1, 1, 1, 0.8f});
+    } else if (pacer.Speed() > 1) {
+        scene->AddOverlayText(fmt::format("x{}", pacer.Speed()), {canvas.x - 80, canvas.y - 60}, 56.0f,
+                              {1.0f, 0.85f, 0.2f, 1.0f});
+    }
+    overlay.Draw(*scene, canvas);
+    scene->Draw();
+}
+
+void GameWindow::Pace(double busy) {
+    const bool wasPacing = pacer.Pacing();
+    const double sleep = pacer.SleepAfterFrame(busy);
+    if (pacer.Pacing() != wasPacing) {
+        if (pacer.Pacing())
+            Log::Info(
+                "vsync claimed but frames take {0:.1f} ms (display {1:.1f} ms): the window paces itself",
+                pacer.MeanBusy() * 1000.0, pacer.RefreshInterval() * 1000.0);
+        else
+            Log::Info("vsync paces the window");
+    }
+    if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0 + 0.5)); // whole milliseconds
+}
+
 void GameWindow::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     double last = now();
     const bool vsync = renderer->HasVsync();
+    pacer.SetVsyncClaimed(vsync);
     Log::Info("window open: {0} x {1} canvas units, speed x{2}{3}", world.ScreenSize().x,
               world.ScreenSize().y, pacer.Speed(), vsync ? ", vsync" : "");
     bool running = true;
@@ -120,32 +154,24 @@ void GameWindow::Run() {
             pacer.CycleSpeed();
             Log::Info("speed x{0}", pacer.Speed());
         }
+        if (actions.toggleOverlay) overlay.Toggle();
         if (actions.screenshot) SaveScreenshot();
 
         const double elapsed = frameStart - last;
         last = frameStart;
         Mapper().BeginFrame(frameStart, Input::Events());
         const int steps = pacer.StepsFor(paused ? 0.0 : elapsed);
+        const double stepping = now();
         for (int i = 0; i < steps && !Application::QuitRequested(); ++i)
             world.Step(FramePacer::STEP);
+        const double simulated = now();
 
-        scene->Build(world);
-        const glm::vec2 canvas = world.ScreenSize();
-        if (paused) {
-            scene->AddOverlayRect({0, 0, canvas.x, canvas.y}, {0, 0, 0, 0.55f});
-            scene->AddOverlayText("Paused", canvas * 0.5f, 120.0f, Color::White());
-            scene->AddOverlayText("Esc to play on", canvas * 0.5f - glm::vec2(0, 120), 44.0f,
-                                  {1, 1, 1, 0.8f});
-        } else if (pacer.Speed() > 1) {
-            scene->AddOverlayText(fmt::format("x{}", pacer.Speed()), {canvas.x - 80, canvas.y - 60}, 56.0f,
-                                  {1.0f, 0.85f, 0.2f, 1.0f});
-        }
-        scene->Draw();
-        // Without vsync the loop paces itself to about 60 frames a second.
-        if (!vsync) {
-            const double spent = now() - frameStart;
-            if (spent < FramePacer::STEP) SDL_Delay(static_cast<Uint32>((FramePacer::STEP - spent) * 1000.0));
-        }
+        DrawFrame(paused);
+        const double drawn = now();
+        // The present's wait for the display is pacing, not drawing.
+        overlay.AddFrame({elapsed, simulated - stepping, drawn - simulated - renderer->PresentSeconds(),
+                          world.ObjectCount(), renderer->DrawCalls()});
+        Pace(drawn - frameStart);
     }
     if (paused) world.SetApplicationPaused(false);
 }

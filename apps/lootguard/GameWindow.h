@@ -2,9 +2,12 @@
 // The desktop window: plays the world in real time, draws it every frame and feeds it the mouse,
 // touches and keys. Simulation runs in fixed steps of FramePacer::STEP, more of them per frame
 // when fast-forwarding. Esc pauses (the world hears the application pause, so the game saves);
-// the window then shows a "Paused" overlay and steps nothing until Esc again.
+// the window then shows a "Paused" overlay and steps nothing until Esc again. F3 shows the frame
+// overlay. The window sleeps out frames that come faster than the display refreshes (no vsync,
+// or a vsync that does not wait): FramePacer decides.
 
 #include "platform/core/Result.h"
+#include "platform/render/FrameOverlay.h"
 #include "platform/render/FramePacer.h"
 
 #include <filesystem>
@@ -36,12 +39,15 @@ private:
     explicit GameWindow(World& world);
     void UpdateView();
     void SaveScreenshot();
+    void DrawFrame(bool showPaused);
+    void Pace(double busy);
 
     World& world;
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SceneRenderer> scene;
     FramePacer pacer;
+    FrameOverlay overlay;
     bool paused = false;
     int screenshotCount = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <ostream>
 
@@ -20,10 +21,16 @@ void HeadlessRunner::Run(double seconds) {
     out << fmt::format("running scene \"{}\" headless for {:.1f} s: {} objects\n", world.ActiveSceneName(),
                        seconds, world.ObjectCount())
         << std::flush;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration simulating{0};
+    long frames = 0;
     // Half a frame of slack: the sum of float deltas drifts, and one frame too many would pass
     // the end a whole frame late.
     while (time.unscaledTime + DT * 0.5 < end && !Application::QuitRequested()) {
+        const Clock::time_point stepStart = Clock::now();
         world.Step(DT);
+        simulating += Clock::now() - stepStart;
+        ++frames;
         if (time.unscaledTime + DT * 0.5 >= nextProgress) {
             out << fmt::format("{:.1f} s (game time {:.1f} s), frame {}, {} objects\n",
                                time.unscaledTime - start, time.time, time.frameCount, world.ObjectCount())
@@ -34,6 +41,9 @@ void HeadlessRunner::Run(double seconds) {
     out << fmt::format("{} after {:.1f} s, {} frames: {} warnings, {} errors\n",
                        Application::QuitRequested() ? "quit" : "done", time.unscaledTime - start,
                        time.frameCount, log.Count(LogLevel::WARNING), log.Count(LogLevel::ERROR))
+        << fmt::format("mean simulation {:.2f} ms per frame\n",
+                       frames > 0 ? std::chrono::duration<double, std::milli>(simulating).count() / frames
+                                  : 0.0)
         << std::flush;
 }
 

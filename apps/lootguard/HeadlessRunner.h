@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game without a window for a number of seconds, as fast as the CPU allows, and says
 // what it does: the scene and its objects at the start, a progress line every ten seconds, and a
-// summary at the end. Warnings and errors reach the console through the log as they happen.
+// summary at the end, with the mean real time a frame spent stepping the world. Warnings and
+// errors reach the console through the log as they happen.
 
 #include <iosfwd>
 

@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,20 +28,34 @@ using namespace platform;
 
 namespace {
 
+constexpr const char* LOG_FILE_NAME = "lootguard.log";
+
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
     return false;
 }
 
+// The traces are many (several per enemy and turret): they go to the log file and the
+// automation console's log, and to the terminal only with --verbose. Warnings and errors always
+// reach standard error; standard output stays for the automation answers and the run's report.
+void RouteLog(const CommandLine& options) {
+    Log::SetConsoleLevel(options.verbose ? LogLevel::INFO : LogLevel::WARNING);
+    const std::filesystem::path file = Application::DataDirectory() / LOG_FILE_NAME;
+    std::string why;
+    if (!Log::OpenFile(file, &why))
+        Log::Warning("log file {0} cannot be written ({1}); traces are not kept", file.string(), why);
+}
+
 Status StartUp(const CommandLine& options, World& world, const char* argv0) {
+    Application::SetDataDirectory(options.dataDirectory ? *options.dataDirectory
+                                                        : Application::DefaultDataDirectory());
+    RouteLog(options);
     // Without --seed every run differs, but says its seed so that any run can be replayed.
     const std::uint64_t seed =
         options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     Random::Seed(seed);
     Log::Info("seed {0}", seed);
-    Application::SetDataDirectory(options.dataDirectory ? *options.dataDirectory
-                                                        : Application::DefaultDataDirectory());
     auto content = ContentLocation::Find(
         ContentLocation::OfThisProcess(options.contentDirectory, argv0, LOOTGUARD_CONTENT_DIR));
     if (!content) return MakeError(content.ErrorText());
@@ -57,6 +72,9 @@ Status StartUp(const CommandLine& options, World& world, const char* argv0) {
         return MakeError("--scene: unknown scene \"" + scene + "\" (scenes: " + known + ")");
     }
     if (Status loaded = world.LoadSceneNow(scene); !loaded) return loaded;
+    // The first picture (a window's first draw, a screenshot before any step) shows the map that
+    // the scene's first Starts build.
+    world.RunPendingStarts();
     Log::Info("loaded scene \"{0}\" from {1}: {2} objects", scene, AssetDatabase::ContentRoot().string(),
               world.ObjectCount());
     return {};
@@ -84,8 +102,20 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
-    // Standard output carries the automation answers and the runner's report; the log has
-    // standard error to itself.
+    // A game that could never be saved is not started: every minute played would be lost.
+    const std::filesystem::path dataDirectory =
+        options.dataDirectory ? *options.dataDirectory : Application::DefaultDataDirectory();
+    if (Status usable = PlayerPrefs::CheckDataDirectory(dataDirectory); !usable) {
+        std::cerr << "lootguard: " << (options.dataDirectory ? "--data-dir: " : "") << usable.ErrorText()
+                  << "\n";
+        return 2;
+    }
+    // Whichever way the run ends, a save still committing finishes before the process does.
+    struct StoreCloser {
+        ~StoreCloser() { PlayerPrefs::Close(); }
+    } storeCloser;
+    // Standard output carries the automation answers and the runner's report; warnings and
+    // errors have standard error to themselves (RouteLog).
     World world;
     if (Status started = StartUp(options, world, argv[0]); !started) {
         Log::Error("lootguard cannot start: {0}", started.ErrorText());

@@ -9,64 +9,111 @@ namespace game {
 
 namespace {
 
-struct Cache {
+// Struct of arrays: the search reads x, y, z and the order id of every candidate and nothing
+// else, so those sit packed together.
+struct Table {
     std::string tag;
     const platform::World* world = nullptr;
     std::uint64_t frame = UINT64_MAX;
     std::uint64_t tagVersion = UINT64_MAX;
-    std::vector<EnemyRoster::Entry> entries;
+    std::vector<float> x, y, z;
+    std::vector<int> orderId;
+    std::vector<EnemyController*> enemies;
+    std::vector<const platform::Transform*> transforms;
+
+    void Clear() {
+        x.clear();
+        y.clear();
+        z.clear();
+        orderId.clear();
+        enemies.clear();
+        transforms.clear();
+    }
+    void Add(EnemyController* enemy, const platform::Transform* transform) {
+        const glm::vec3 p = transform->GetPosition();
+        x.push_back(p.x);
+        y.push_back(p.y);
+        z.push_back(p.z);
+        orderId.push_back(enemy->orderId);
+        enemies.push_back(enemy);
+        transforms.push_back(transform);
+    }
+    void Reread() {
+        // The enemies are scattered over the heap; asking for the ones a few steps ahead hides
+        // most of the wait for memory.
+        constexpr std::size_t AHEAD = 8;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            if (i + AHEAD < enemies.size()) {
+                __builtin_prefetch(transforms[i + AHEAD]);
+                __builtin_prefetch(&enemies[i + AHEAD]->orderId);
+            }
+            const glm::vec3 p = transforms[i]->GetPosition();
+            x[i] = p.x;
+            y[i] = p.y;
+            z[i] = p.z;
+            orderId[i] = enemies[i]->orderId;
+        }
+    }
 };
 
-// Turrets search one tag; the cache holds the last one and keeps its capacity between rebuilds.
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
+// Turrets search one tag; the table holds the last one and keeps its capacity between rebuilds.
+Table& TheTable() {
+    static Table table;
+    return table;
 }
 
-} // namespace
-
-const std::vector<EnemyRoster::Entry>& EnemyRoster::For(const std::string& tag) {
-    Cache& cache = TheCache();
+const Table& TableFor(const std::string& tag) {
+    Table& table = TheTable();
     const platform::World* world = platform::World::Current();
     const std::uint64_t frame = platform::Time::FrameCount();
-    if (world != nullptr && cache.world == world && cache.tagVersion == world->TagVersion() &&
-        cache.tag == tag) {
-        if (cache.frame != frame) {
-            for (Entry& e : cache.entries)
-                e.position = e.transform->GetPosition();
-            cache.frame = frame;
+    if (world != nullptr && table.world == world && table.tagVersion == world->TagVersion() &&
+        table.tag == tag) {
+        if (table.frame != frame) {
+            table.Reread();
+            table.frame = frame;
         }
-        return cache.entries;
+        return table;
     }
-    cache.entries.clear();
-    cache.tag = tag;
-    cache.world = world;
-    cache.frame = frame;
-    if (world == nullptr) return cache.entries;
-    cache.tagVersion = world->TagVersion();
+    table.Clear();
+    table.tag = tag;
+    table.world = world;
+    table.frame = frame;
+    if (world == nullptr) return table;
+    table.tagVersion = world->TagVersion();
     for (platform::GameObject* candidate : world->TaggedObjects(tag)) {
         if (!candidate->ActiveInHierarchy() || candidate->IsDestroying()) continue;
         EnemyController* enemy = candidate->GetComponent<EnemyController>();
         if (enemy == nullptr) continue;
-        const platform::Transform* transform = candidate->GetTransform();
-        cache.entries.push_back({transform->GetPosition(), enemy, transform});
+        table.Add(enemy, candidate->GetTransform());
     }
-    return cache.entries;
+    return table;
 }
 
+} // namespace
+
 void EnemyRoster::Invalidate() {
-    TheCache().frame = UINT64_MAX;
+    TheTable().frame = UINT64_MAX;
 }
 
 EnemyController* EnemyRoster::Closest(const std::string& tag, const glm::vec3& from, float range) {
+    const Table& table = TableFor(tag);
     const float rangeSquared = range * range;
-    EnemyController* best = nullptr;
-    for (const Entry& e : For(tag)) {
-        const float dx = e.position.x - from.x, dy = e.position.y - from.y, dz = e.position.z - from.z;
+    const float* xs = table.x.data();
+    const float* ys = table.y.data();
+    const float* zs = table.z.data();
+    const int* ids = table.orderId.data();
+    const std::size_t n = table.x.size();
+    std::size_t best = SIZE_MAX;
+    int bestId = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float dx = xs[i] - from.x, dy = ys[i] - from.y, dz = zs[i] - from.z;
         if (dx * dx + dy * dy + dz * dz > rangeSquared) continue;
-        if (best == nullptr || e.enemy->orderId < best->orderId) best = e.enemy;
+        if (best == SIZE_MAX || ids[i] < bestId) {
+            best = i;
+            bestId = ids[i];
+        }
     }
-    return best;
+    return best == SIZE_MAX ? nullptr : table.enemies[best];
 }
 
 } // namespace game

@@ -9,7 +9,7 @@
 #include "platform/assets/Template.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/events/PointerHandlers.h"
+#include "platform/input/PointerHandlers.h"
 #include "platform/ui/Text.h"
 
 #include <string>

@@ -57,6 +57,8 @@ RTTR_REGISTRATION {
         .property("costText", &MergePlane::costText)
         .property("mergeLevelText", &MergePlane::mergeLevelText)
         .property("buyTurretButton", &MergePlane::buyTurretButton)
+        .property("unaffordableSprite", &MergePlane::unaffordableSprite)
+        .property("unaffordableCostColor", &MergePlane::unaffordableCostColor)
         .property("buildEffect", &MergePlane::buildEffect)
         .property("mergeNodes", &MergePlane::mergeNodes)
         .property("inMapNodes", &MergePlane::inMapNodes)

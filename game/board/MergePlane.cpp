@@ -85,7 +85,24 @@ void MergePlane::UpdateBuyTurretText() {
 }
 
 void MergePlane::UpdateBuyButton(int goldAmount) {
-    if (Button* button = buyTurretButton.Get()) button->interactable = goldAmount >= buyCost;
+    Button* button = buyTurretButton.Get();
+    if (button == nullptr) return;
+    button->interactable = goldAmount >= buyCost;
+    ShowAffordable(button->interactable);
+}
+
+void MergePlane::ShowAffordable(bool affordable) {
+    Image* image = buyTurretButton->targetGraphic.Get();
+    if (image == nullptr) image = buyTurretButton->GetGameObject()->GetComponent<Image>();
+    Text* cost = costText.Get();
+    if (!lookTaken) {
+        lookTaken = true;
+        if (image != nullptr) affordableSprite = image->sprite;
+        if (cost != nullptr) affordableCostColor = cost->color;
+    }
+    if (image != nullptr && !unaffordableSprite.empty())
+        image->sprite = affordable ? affordableSprite : unaffordableSprite;
+    if (cost != nullptr) cost->color = affordable ? affordableCostColor : unaffordableCostColor;
 }
 
 void MergePlane::UpgradeMergeLevel() {
@@ -167,8 +184,16 @@ void MergePlane::LoadSavedTurretsFrom(const std::vector<Ref<TurretNode>>& nodes)
         const int savedMergeLevel = LoadGameManager::GetSavedTurretMergeLevel(node->orderId);
         if (savedMergeLevel == -1) continue;
         TurretCard* card = cards != nullptr ? cards->GetTurretCardById(cardId) : nullptr;
-        if (GameObject* built = node->BuildTurret(card, savedMergeLevel))
-            AddTurretToList(built->GetComponent<Turret>());
+        // Built at level 1 and then set to the saved level in one step: raising it one merge at a
+        // time would cost one build effect per level of a number read from the store.
+        GameObject* built = node->BuildTurret(card, 1);
+        if (built == nullptr) continue;
+        Turret* turret = built->GetComponent<Turret>();
+        if (turret != nullptr && savedMergeLevel > 1) {
+            turret->mergeLevel = savedMergeLevel;
+            turret->UpdateTurretStats();
+        }
+        AddTurretToList(turret);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -34,6 +35,11 @@ public:
     platform::Ref<platform::Text> costText;
     platform::Ref<platform::Text> mergeLevelText;
     platform::Ref<platform::Button> buyTurretButton;
+    // How the buy button tells at a glance that the gold does not cover the price: its image
+    // shows this sprite (empty keeps the content's own) and the price turns this colour. With
+    // enough gold both go back to the content's look.
+    std::string unaffordableSprite;
+    platform::Color unaffordableCostColor{0.75f, 0.1f, 0.08f, 1.0f};
     const platform::Template* buildEffect = nullptr;
     std::vector<platform::Ref<TurretNode>> mergeNodes;
     std::vector<platform::Ref<TurretNode>> inMapNodes;
@@ -77,7 +83,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowAffordable(bool affordable);
+
     platform::EventToken goldToken = 0;
+    // The content's own look of the button, taken before the first change of it.
+    bool lookTaken = false;
+    std::string affordableSprite;
+    platform::Color affordableCostColor;
     platform::EventToken startedLoadingToken = 0;
     platform::EventToken levelLoadedToken = 0;
     platform::EventToken buttonToken = 0;

@@ -40,6 +40,7 @@ void TurretNode::OnStageFinished(int level, int stage) {
     if (level != lockedUntilLevel || stage != lockedUntilStage) return;
     if (PopupService* popups = PopupService::instance) {
         if (Popup* popup = popups->GetPopup(NEW_SLOT_POPUP)) {
+            popup->PointAt(GetBuildPosition()); // the player sees which slot opened
             popup->GetGameObject()->SetActive(true);
             popup->Show();
         }

@@ -2,7 +2,8 @@
 // Answers the other managers' read requests on the saved game, one getter per value, each with
 // its default for a missing key. Nothing is cached: every call reads the store. A stored value
 // that cannot be read (a text that is no number) is reported with its key and read as the
-// default.
+// default; a number outside the range the game works with is reported with its key and read as
+// the nearest end of that range (the MAX_ constants below).
 
 #include "platform/core/Component.h"
 
@@ -54,6 +55,23 @@ public:
     static constexpr int DEFAULT_BUY_TURRET_MERGE_LEVEL = 1;
     static constexpr int DEFAULT_CARD_LEVEL = 1;
     static constexpr const char* DEFAULT_SELECTED_TURRETS = "1";
+
+    // The ranges saved values are read into. Balances and copies are never negative in a game
+    // played by its rules, and the upper ends leave room for whatever play adds, so no sum
+    // overflows. A turret's price grows with the square of its merge level and its damage
+    // saturates long before MAX_MERGE_LEVEL; card levels have no cap in play, but 10 000 is beyond
+    // any game and keeps the upgrade price formulas in range.
+    static constexpr int MAX_BALANCE = 1'000'000'000;
+    static constexpr int MAX_CARD_LEVEL = 10'000;
+    static constexpr int MAX_MERGE_LEVEL = 50;
+    static constexpr int MAX_LEVEL_INDEX = 1'000'000;
+    static constexpr int MAX_STAGE_INDEX = 1'000'000;
+    // A century: beyond 32 bits, as the timers are read as 64-bit numbers, and far from where
+    // a float of it would no longer convert back to a 64-bit integer.
+    static constexpr std::int64_t MAX_BOOST_SECONDS = 100LL * 365 * 24 * 3600;
+    static constexpr int MAX_AD_REWARD_PROGRESS = 1'000;
+    static constexpr int MAX_COOLDOWN_SECONDS = 365 * 24 * 3600;
+    static constexpr int MAX_TUTORIAL_STEP = 18; // the last tutorial state
 
     RTTR_ENABLE(platform::Component)
 

@@ -9,9 +9,9 @@
 #include "game/economy/LoadGameManager.h"
 #include "game/economy/SavedTime.h"
 #include "game/economy/TurretsCardManager.h"
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneSingleton.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 
 using namespace platform;
@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 PreferenceStore& Prefs() {
-    return Application::Prefs();
+    return PlayerPrefs::Get();
 }
 
 std::string KeyOf(const char* prefix, int number) {
@@ -52,10 +52,11 @@ void SaveGameManager::Start() {
 Routine SaveGameManager::SaveLoop() {
     while (true) {
         co_await WaitForSeconds{SAVE_INTERVAL};
-        SaveAllData();
+        SaveAllDataInBackground();
     }
 }
 
+// A paused app may be killed without another word, so this save is on disk before we return.
 void SaveGameManager::OnApplicationPause(bool) {
     SaveAllData();
 }
@@ -67,6 +68,14 @@ bool SaveGameManager::CanSave() const {
 }
 
 bool SaveGameManager::SaveAllData() {
+    return SaveAll(true);
+}
+
+bool SaveGameManager::SaveAllDataInBackground() {
+    return SaveAll(false);
+}
+
+bool SaveGameManager::SaveAll(bool waitForDisk) {
     if (!CanSave()) {
         Log::Info("not saving: the saved game is still being read");
         return false;
@@ -106,7 +115,9 @@ bool SaveGameManager::SaveAllData() {
     SaveTurrets();
     SaveShopAdItems();
     SaveTutorialState(tutorialStep);
-    if (Status saved = Prefs().Save(); !saved) {
+    // In the background the commit's own outcome is known later: a failure is reported by the
+    // next save, and its values go to disk with that one.
+    if (Status saved = waitForDisk ? Prefs().Save() : Prefs().SaveInBackground(); !saved) {
         Log::Error("saving the game failed: {0}", saved.ErrorText());
         return false;
     }

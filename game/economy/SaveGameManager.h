@@ -1,7 +1,8 @@
 #pragma once
 // Scene singleton that writes the whole saved game: every 5 seconds and on every pause change.
 // Each full save clears the store and writes every key again, then commits once, so an
-// interruption leaves the previous save whole. Before a map change the merge area writes the
+// interruption leaves the previous save whole. The periodic save commits on the store's thread;
+// the pause save commits before it returns. Before a map change the merge area writes the
 // slot keys alone (no clear, no commit) so the new map can rebuild its turrets from them.
 //
 // No save runs before every manager in the scene has read its saved values (their first frame):
@@ -30,9 +31,13 @@ public:
 
     platform::RoutineHandle saveRoutine;
 
-    // The full save; false (and nothing written) while a manager has not loaded yet, or when the
-    // store could not commit.
+    // The full save, on disk when it returns; false (and nothing written) while a manager has not
+    // loaded yet, or when the store could not commit.
     bool SaveAllData();
+    // The same values, taken now and committed by the store's thread, so a slow disk costs the
+    // frame nothing. False when nothing could be taken, the store refuses saves, or the previous
+    // background commit failed.
+    bool SaveAllDataInBackground();
     // Whether every manager present has read its saved values.
     bool CanSave() const;
 
@@ -67,6 +72,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    bool SaveAll(bool waitForDisk);
     platform::Routine SaveLoop();
 };
 

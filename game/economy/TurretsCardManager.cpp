@@ -226,16 +226,12 @@ void TurretsCardManager::LoadSelectedTurrets() {
             id && *id >= INT32_MIN && *id <= INT32_MAX) {
             platform::Log::Info("parsed turred id: {0}", *id);
             TurretCard* card = GetTurretCardById(static_cast<int>(*id));
-            // A damaged or hand-edited save must not put a utility card (no turret to build) or a
-            // second card of one type into the selection.
+            // Appended as saved, a second card of a type included. A utility card is the one
+            // exception: it has no turret, and one bought would stand in no list of turrets in play.
             if (card != nullptr && card->type == TurretCardType::UTILITY)
                 platform::Log::Warning(
                     "saved selection \"{0}\": card {1} is a utility card and is not selected", text,
                     card->DefId);
-            else if (card != nullptr && HasSelectedTurretOfType(card))
-                platform::Log::Warning(
-                    "saved selection \"{0}\": card {1} is a second card of its type and is not selected",
-                    text, card->DefId);
             else if (card != nullptr)
                 selectedCards.push_back(card);
         } else {
@@ -243,15 +239,6 @@ void TurretsCardManager::LoadSelectedTurrets() {
         }
         if (end == std::string::npos) break;
         start = end + 1;
-    }
-    // Buying a turret draws from the selection: an empty one (a damaged save) would leave the
-    // player nothing to build, so the starter card stands in.
-    if (selectedCards.empty()) {
-        if (TurretCard* starter = GetTurretCardById(TurretCard::STARTER_CARD_ID)) {
-            platform::Log::Warning("saved selection \"{0}\" selects no card; selecting the starter card",
-                                   text);
-            selectedCards.push_back(starter);
-        }
     }
 }
 

@@ -375,11 +375,11 @@ GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const g
     Transform* t = built->GetTransform();
     // Placed before Awake runs, as components expect their position from the start.
     if (parent != nullptr) {
-        t->localPosition = parent->GetTransform()->InverseTransformPoint(position);
-        t->localRotation = glm::normalize(glm::inverse(parent->GetTransform()->GetRotation()) * rotation);
+        t->SetLocalPosition(parent->GetTransform()->InverseTransformPoint(position));
+        t->SetLocalRotation(glm::normalize(glm::inverse(parent->GetTransform()->GetRotation()) * rotation));
     } else {
-        t->localPosition = position;
-        t->localRotation = rotation;
+        t->SetLocalPosition(position);
+        t->SetLocalRotation(rotation);
     }
     return World::Current()->Adopt(std::move(built), parent);
 }

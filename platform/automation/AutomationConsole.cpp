@@ -25,11 +25,80 @@ namespace {
 
 using nlohmann::json;
 
-// The JSON a tester sent, short enough for one error line.
-std::string Shown(const json& value) {
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
+// Text cut to at most `limit` bytes, at a UTF-8 character boundary, marked with "...".
+std::string Cut(std::string text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t cut = limit > 3 ? limit - 3 : 0;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    text.resize(cut);
+    text += "...";
     return text;
+}
+
+// Writes value until out passes limit. Every nesting level writes a bracket, so the recursion
+// ends within `limit` levels however deep the value is, and a long text costs only its start.
+void AppendShown(const json& value, std::string& out, std::size_t limit) {
+    if (out.size() > limit) return;
+    const bool array = value.is_array();
+    if (array || value.is_object()) {
+        out += array ? '[' : '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (!array) {
+                AppendShown(json(Cut(it.key(), limit)), out, limit);
+                out += ':';
+            }
+            AppendShown(it.value(), out, limit);
+        }
+        out += array ? ']' : '}';
+        return;
+    }
+    if (value.is_string()) {
+        out += json(Cut(value.get_ref<const std::string&>(), limit))
+                   .dump(-1, ' ', false, json::error_handler_t::replace);
+        return;
+    }
+    std::string text = value.dump();
+    // Testers write 1e30, not the 1e+30 the printer makes of it.
+    if (value.is_number_float())
+        if (auto plus = text.find("e+"); plus != std::string::npos) text.erase(plus + 1, 1);
+    out += text;
+}
+
+// How deep the line's lists and objects nest, counted before the line is parsed: printing a
+// value (for an error, say) recurses once per level, so an unbounded depth could exhaust the stack.
+int NestingDepth(std::string_view line) {
+    int depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (const char c : line) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string Shown(const json& value) {
+    return AutomationConsole::Shown(value);
+}
+
+// A path as errors name it: a long one only by its start.
+std::string PathText(const std::string& path) {
+    return Quoted(Cut(path, 200));
 }
 
 Error BadArgument(const char* key, const char* expected, const json& value) {
@@ -45,6 +114,16 @@ Result<double> Number(const json& args, const char* key) {
 
 Result<double> NumberOr(const json& args, const char* key, double fallback) {
     return args.contains(key) ? Number(args, key) : Result<double>(fallback);
+}
+
+// A screen coordinate, bounded so that it stays a float and the renderer never sees it grow
+// into integer overflow.
+Result<double> Coordinate(const json& args, const char* key) {
+    auto value = Number(args, key);
+    if (!value) return value;
+    if (!(std::abs(value.Value()) <= AutomationConsole::MAX_COORDINATE))
+        return BadArgument(key, "from -1000000 to 1000000", args[key]);
+    return value;
 }
 
 Result<bool> Bool(const json& args, const char* key) {
@@ -98,23 +177,53 @@ bool AutomationConsole::QuitRequested() const {
     return quitCommand || Application::QuitRequested();
 }
 
+std::string AutomationConsole::Shown(const json& value, std::size_t limit) {
+    std::string out;
+    AppendShown(value, out, limit);
+    return Cut(std::move(out), limit);
+}
+
 json AutomationConsole::Execute(const std::string& line) {
     if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
         return nullptr;
-    auto fail = [](const std::string& message) { return json{{"ok", false}, {"error", message}}; };
+    auto fail = [](const std::string& message) {
+        return json{{"ok", false}, {"error", Cut(message, MAX_ERROR_BYTES)}};
+    };
+    // Whatever a line makes the parser, the reflection layer or the game throw becomes an
+    // answer: a tool driving the game must never lose the process to one bad line.
+    try {
+        Result<json> answer = Answer(line);
+        if (!answer) return fail(answer.ErrorText());
+        json out = json{{"ok", true}};
+        for (auto& [key, value] : answer.Value().items())
+            out[key] = value;
+        return out;
+    } catch (const std::exception& e) {
+        return fail(std::string("failed: ") + e.what());
+    } catch (...) {
+        return fail("failed: an unknown exception");
+    }
+}
+
+Result<json> AutomationConsole::Answer(const std::string& line) {
+    if (line.size() > MAX_LINE_BYTES)
+        return MakeError("line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes");
+    if (NestingDepth(line) > MAX_DEPTH)
+        return MakeError("line nests lists and objects deeper than " + std::to_string(MAX_DEPTH) + " levels");
     json args;
     try {
         args = json::parse(line);
-    } catch (const json::parse_error& e) {
-        // The library's text starts with its own error code, which tells a tester nothing.
+    } catch (const json::exception& e) {
+        // The library's text starts with its own error code, which tells a tester nothing. Numbers
+        // beyond a double's range land here too, as out_of_range rather than parse_error.
         std::string what = e.what();
         if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
             what = what.substr(close + 2);
-        return fail("line is not JSON: " + what);
+        return MakeError("line is not JSON: " + what);
     }
-    if (!args.is_object()) return fail("line is not a JSON object: " + Shown(args));
-    if (!args.contains("cmd")) return fail("missing \"cmd\"");
-    if (!args["cmd"].is_string()) return fail("\"cmd\" must be a text, got " + Shown(args["cmd"]));
+    if (!args.is_object()) return MakeError("line is not a JSON object: " + Shown(args));
+    if (!args.contains("cmd")) return MakeError("missing \"cmd\"");
+    if (!args["cmd"].is_string()) return MakeError("\"cmd\" must be a text, got " + Shown(args["cmd"]));
     const std::string command = args["cmd"].get<std::string>();
 
     // One table: a new command is one line here and one method.
@@ -138,32 +247,51 @@ json AutomationConsole::Execute(const std::string& line) {
         std::string known;
         for (const CommandEntry& c : commands)
             known += (known.empty() ? "" : ", ") + std::string(c.name);
-        return fail("unknown command " + Quoted(command) + " (commands: " + known + ")");
+        return MakeError("unknown command " + Shown(args["cmd"]) + " (commands: " + known + ")");
     }
     // A misspelt argument would otherwise be ignored and its default used without a word.
     for (auto it = args.begin(); it != args.end(); ++it) {
         if (it.key() == "cmd") continue;
         if (std::find(entry->arguments.begin(), entry->arguments.end(), it.key()) == entry->arguments.end())
-            return fail(command + ": unknown argument " + Quoted(it.key()) +
-                        " (arguments: " + ArgumentList(*entry) + ")");
+            return MakeError(command + ": unknown argument " + Shown(json(it.key())) +
+                             " (arguments: " + ArgumentList(*entry) + ")");
     }
     try {
         Result<json> answer = (this->*(entry->run))(args);
-        if (!answer.Ok()) return fail(command + ": " + answer.ErrorText());
-        json out = json{{"ok", true}};
-        for (auto& [key, value] : answer.Value().items())
-            out[key] = value;
-        return out;
+        if (!answer.Ok()) return MakeError(command + ": " + answer.ErrorText());
+        return answer;
     } catch (const std::exception& e) {
         // Game code called through call, or a frame stepped by step, threw; the game goes on.
-        return fail(command + ": failed: " + e.what());
+        return MakeError(command + ": failed: " + e.what());
     }
 }
 
+namespace {
+// One line of in into line, without its end; false at the end of input. Of a line longer than
+// `limit` bytes only the first `limit` are kept: the rest is read and dropped.
+bool ReadBoundedLine(std::istream& in, std::string& line, std::size_t limit) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) return false;
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < limit) line += static_cast<char>(c);
+    }
+}
+} // namespace
+
 void AutomationConsole::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!QuitRequested() && std::getline(in, line)) {
+    while (!QuitRequested() && ReadBoundedLine(in, line, MAX_LINE_BYTES + 1)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Over the limit, the kept start is one byte too long, and Execute refuses it as a whole.
         json answer = Execute(line);
         if (answer.is_null()) continue;
         // "ok" first, so that a person reading along sees the verdict before the details.
@@ -192,15 +320,22 @@ Result<json> AutomationConsole::Step(const json& args) {
     if (!seconds) return MakeError(seconds.ErrorText());
     auto dt = NumberOr(args, "dt", DEFAULT_DT);
     if (!dt) return MakeError(dt.ErrorText());
-    if (!std::isfinite(seconds.Value()) || seconds.Value() < 0)
-        return BadArgument("seconds", "zero or more", args["seconds"]);
-    if (!std::isfinite(dt.Value()) || dt.Value() <= 0) return BadArgument("dt", "more than zero", args["dt"]);
-    const double frames = seconds.Value() / dt.Value();
+    if (!(seconds.Value() >= 0 && seconds.Value() <= MAX_STEP_SECONDS))
+        return BadArgument("seconds", "from 0 to 86400", args["seconds"]);
+    if (!(dt.Value() >= MIN_DT && dt.Value() <= MAX_DT))
+        return BadArgument("dt", "from 0.0001 to 1", args["dt"]);
+    // The frames a clock comparison would take (at least one, until less than half a frame is
+    // left), counted up front: adding dt to a clock that is large enough stops changing it, and
+    // a loop waiting on the clock would never end.
+    const double frames = std::max(1.0, std::ceil(seconds.Value() / dt.Value() - 0.5));
     if (frames > MAX_FRAMES_PER_COMMAND)
         return MakeError("that is " + std::to_string(static_cast<long long>(frames)) +
                          " frames; one step takes at most " +
                          std::to_string(static_cast<long long>(MAX_FRAMES_PER_COMMAND)) + " (send several)");
-    world.StepSeconds(static_cast<float>(seconds.Value()), static_cast<float>(dt.Value()));
+    const auto count = static_cast<std::int64_t>(frames);
+    const auto frameDt = static_cast<float>(dt.Value());
+    for (std::int64_t i = 0; i < count; ++i)
+        world.Step(frameDt);
     return TimeAnswer();
 }
 
@@ -210,9 +345,9 @@ Result<json> AutomationConsole::Get(const json& args) {
     auto text = Text(args, "path");
     if (!text) return MakeError(text.ErrorText());
     auto path = AutomationPath::Parse(text.Value());
-    if (!path) return MakeError("path " + Quoted(text.Value()) + ": " + path.ErrorText());
+    if (!path) return MakeError("path " + PathText(text.Value()) + ": " + path.ErrorText());
     auto value = path.Value().Get(world);
-    if (!value) return MakeError("path " + Quoted(text.Value()) + ": " + value.ErrorText());
+    if (!value) return MakeError("path " + PathText(text.Value()) + ": " + value.ErrorText());
     return json{{"value", std::move(value).Value()}};
 }
 
@@ -221,9 +356,9 @@ Result<json> AutomationConsole::Set(const json& args) {
     if (!text) return MakeError(text.ErrorText());
     if (!args.contains("value")) return MakeError("missing \"value\"");
     auto path = AutomationPath::Parse(text.Value());
-    if (!path) return MakeError("path " + Quoted(text.Value()) + ": " + path.ErrorText());
+    if (!path) return MakeError("path " + PathText(text.Value()) + ": " + path.ErrorText());
     if (Status set = path.Value().Set(world, args["value"]); !set)
-        return MakeError("path " + Quoted(text.Value()) + ": " + set.ErrorText());
+        return MakeError("path " + PathText(text.Value()) + ": " + set.ErrorText());
     return json::object();
 }
 
@@ -234,9 +369,9 @@ Result<json> AutomationConsole::Call(const json& args) {
     const json& callArgs = args.contains("args") ? args["args"] : noArguments;
     if (!callArgs.is_array()) return BadArgument("args", "a list", callArgs);
     auto path = AutomationPath::Parse(text.Value());
-    if (!path) return MakeError("path " + Quoted(text.Value()) + ": " + path.ErrorText());
+    if (!path) return MakeError("path " + PathText(text.Value()) + ": " + path.ErrorText());
     auto result = path.Value().Call(world, callArgs);
-    if (!result) return MakeError("path " + Quoted(text.Value()) + ": " + result.ErrorText());
+    if (!result) return MakeError("path " + PathText(text.Value()) + ": " + result.ErrorText());
     return json{{"result", std::move(result).Value()}};
 }
 
@@ -289,9 +424,9 @@ Result<glm::vec2> AutomationConsole::ScreenPoint(const json& point, const std::s
         return ScreenPointOfObject(id.Value());
     }
     if (!point.contains("x") || !point.contains("y")) return shape();
-    auto x = Number(point, "x");
+    auto x = Coordinate(point, "x");
     if (!x) return MakeError(x.ErrorText());
-    auto y = Number(point, "y");
+    auto y = Coordinate(point, "y");
     if (!y) return MakeError(y.ErrorText());
     return glm::vec2(static_cast<float>(x.Value()), static_cast<float>(y.Value()));
 }
@@ -320,10 +455,9 @@ Result<json> AutomationConsole::Drag(const json& args) {
     if (!to) return MakeError(to.ErrorText());
     auto seconds = NumberOr(args, "seconds", 0.5);
     if (!seconds) return MakeError(seconds.ErrorText());
-    if (!std::isfinite(seconds.Value()) || seconds.Value() < 0)
-        return BadArgument("seconds", "zero or more", args["seconds"]);
+    if (!(seconds.Value() >= 0 && seconds.Value() <= MAX_DRAG_SECONDS))
+        return BadArgument("seconds", "from 0 to 60", args["seconds"]);
     const double frameCount = std::ceil(seconds.Value() / DEFAULT_DT - 1e-6);
-    if (frameCount > MAX_FRAMES_PER_COMMAND) return BadArgument("seconds", "shorter", args["seconds"]);
     const int moves = std::max(1, static_cast<int>(frameCount));
     PointerEventQueue& events = Input::Events();
     events.PushDown(0, from.Value());
@@ -371,6 +505,9 @@ Result<json> AutomationConsole::Screenshot(const json& args) {
     auto file = Text(args, "file");
     if (!file) return MakeError(file.ErrorText());
     if (file.Value().empty()) return BadArgument("file", "a file name", args["file"]);
+    // The system would stop reading the name at the NUL and write a file of another name.
+    if (file.Value().find('\0') != std::string::npos)
+        return BadArgument("file", "a file name without NUL characters", args["file"]);
     auto scale = NumberOr(args, "scale", 1.0);
     if (!scale) return MakeError(scale.ErrorText());
     if (!(scale.Value() > 0 && scale.Value() <= 4))

@@ -26,6 +26,22 @@ public:
     static constexpr float DEFAULT_DT = 1.0f / 60.0f;
     // So a typo such as seconds 1e9 cannot hang the console.
     static constexpr double MAX_FRAMES_PER_COMMAND = 10'000'000;
+    // Bounds of step: a frame shorter than a tenth of a millisecond or longer than a second is no
+    // frame the game is made for, and a day of game time is more than any test needs at once.
+    static constexpr double MIN_DT = 0.0001;
+    static constexpr double MAX_DT = 1.0;
+    static constexpr double MAX_STEP_SECONDS = 86'400;
+    // A drag is a gesture: a minute is already far longer than a finger takes.
+    static constexpr double MAX_DRAG_SECONDS = 60;
+    // Limits of one line: longer lines are refused unread, deeper ones unparsed. No command
+    // needs more; without them a hostile line could exhaust memory or the stack.
+    static constexpr std::size_t MAX_LINE_BYTES = 1 << 20;
+    static constexpr int MAX_DEPTH = 64;
+    // Tap and drag points, in canvas units: a screen is a few thousand units wide, and a point a
+    // million units away can only be a mistake.
+    static constexpr double MAX_COORDINATE = 1'000'000;
+    // Errors never grow beyond this, whatever the line held.
+    static constexpr std::size_t MAX_ERROR_BYTES = 4096;
 
     // Installs Input on the world if it is not yet.
     explicit AutomationConsole(World& world);
@@ -37,7 +53,11 @@ public:
     bool QuitRequested() const;
 
     // Answers each line of in on out (flushed after each answer) until quit or end of input.
+    // A line longer than MAX_LINE_BYTES is answered with an error and skipped without being kept.
     void Run(std::istream& in, std::ostream& out);
+
+    // The JSON as an error shows it: at most about `limit` bytes, never the whole of a big value.
+    static std::string Shown(const nlohmann::json& value, std::size_t limit = 60);
 
 private:
     // Commands answer without the command name in front of an error; Execute adds it.
@@ -59,6 +79,7 @@ private:
     Result<glm::vec2> ScreenPoint(const nlohmann::json& point, const std::string& what);
     Result<glm::vec2> ScreenPointOfObject(std::int64_t id);
     void StepFrame();
+    Result<nlohmann::json> Answer(const std::string& line);
     nlohmann::json TimeAnswer() const;
 
     World& world;

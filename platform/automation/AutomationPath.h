@@ -5,7 +5,11 @@
 //   MyUtils.FormatNumber          a class registered with static methods (and static fields)
 //   @12.EnemyStats.health         object 12 (an id from find), then a component class on it,
 //   @12.name  @12.Transform.x     a GameObject field, or its Transform
+//   asset:levels/level1.json.Op   a data asset by content path (loaded when not yet)
 //   .field  [i]  .Count           then fields of records, list elements, and a list's length
+//
+// A path that ends at a component, data asset or class (no field after it) reads as an object
+// of its fields; one that ends at @ID reads as Describe.
 //
 // Values go through JsonValue both ways, so the console accepts and writes exactly what content
 // files do. Fields that point at scene objects (raw pointers) are followed as objects; Ref
@@ -35,10 +39,15 @@ public:
         std::size_t index = 0; // list index
     };
 
+    static constexpr std::size_t MAX_LENGTH = 1000;
+    static constexpr std::string_view ASSET_PREFIX = "asset:";
+
     static Result<AutomationPath> Parse(std::string_view text);
 
     const std::string& Text() const { return text; }
     bool StartsWithObjectId() const { return hasObjectId; }
+    bool StartsWithAsset() const { return hasAsset; }
+    const std::string& AssetPath() const { return assetPath; } // content path after "asset:"
     std::int64_t ObjectId() const { return objectId; }
     const std::string& HeadClass() const { return headClass; } // empty after @ID
     const std::vector<Segment>& Members() const { return members; }
@@ -56,6 +65,8 @@ private:
     std::string text;
     bool hasObjectId = false;
     std::int64_t objectId = 0;
+    bool hasAsset = false;
+    std::string assetPath;
     std::string headClass;
     std::vector<Segment> members;
 };

@@ -1,13 +1,10 @@
 #include "platform/core/Application.h"
 
-#include "platform/store/PreferenceStore.h"
-
 #include <cstdlib>
 
 namespace platform {
 namespace {
 std::filesystem::path dataDir;
-std::unique_ptr<PreferenceStore> prefs;
 } // namespace
 
 std::filesystem::path Application::DefaultDataDirectory() {
@@ -19,22 +16,13 @@ std::filesystem::path Application::DefaultDataDirectory() {
 }
 
 void Application::SetDataDirectory(std::filesystem::path dir) {
-    prefs.reset();
     dataDir = std::move(dir);
+    ++dataDirVersion;
 }
 
 const std::filesystem::path& Application::DataDirectory() {
     if (dataDir.empty()) dataDir = DefaultDataDirectory();
     return dataDir;
-}
-
-PreferenceStore& Application::Prefs() {
-    if (!prefs) prefs = std::make_unique<PreferenceStore>(DataDirectory() / "prefs.db");
-    return *prefs;
-}
-
-void Application::ClosePrefs() {
-    prefs.reset();
 }
 
 } // namespace platform

@@ -1,24 +1,20 @@
 #pragma once
-// Process-wide settings of the running game: where saves live, the preference store, and the
-// request to quit.
+// Process-wide settings of the running game: where saves live and the request to quit. The
+// player's preference store in that place is platform::PlayerPrefs.
 
 #include <filesystem>
-#include <memory>
 
 namespace platform {
-
-class PreferenceStore;
 
 class Application {
 public:
     // Default: $XDG_DATA_HOME/lootguard, else ~/.local/share/lootguard, else ./lootguard-data.
     static std::filesystem::path DefaultDataDirectory();
-    static void SetDataDirectory(std::filesystem::path dir); // closes an open store
+    static void SetDataDirectory(std::filesystem::path dir);
     static const std::filesystem::path& DataDirectory();
-
-    // The player's preference store: DataDirectory()/prefs.db, opened on first use.
-    static PreferenceStore& Prefs();
-    static void ClosePrefs();
+    // Changes with every SetDataDirectory, even to the same path, so holders of files in the old
+    // place (the preference store) know to reopen.
+    static unsigned DataDirectoryVersion() { return dataDirVersion; }
 
     static void Quit() { quitRequested = true; }
     static bool QuitRequested() { return quitRequested; }
@@ -26,6 +22,7 @@ public:
 
 private:
     static inline bool quitRequested = false;
+    static inline unsigned dataDirVersion = 0;
 };
 
 } // namespace platform

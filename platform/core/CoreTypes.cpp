@@ -21,9 +21,9 @@ RTTR_REGISTRATION {
         .property_readonly("path", &GameObject::Path);
     registration::class_<Transform>("Transform")
         .constructor<>()(policy::ctor::as_raw_ptr)
-        .property("localPosition", &Transform::localPosition)
-        .property("localRotation", &Transform::localRotation)
-        .property("localScale", &Transform::localScale)
+        .property("localPosition", &Transform::GetLocalPosition, &Transform::SetLocalPosition)
+        .property("localRotation", &Transform::GetLocalRotation, &Transform::SetLocalRotation)
+        .property("localScale", &Transform::GetLocalScale, &Transform::SetLocalScale)
         .property("position", &Transform::GetPosition, &Transform::SetPosition)
         .property("rotation", &Transform::GetRotation, &Transform::SetRotation)
         .property("eulerAngles", &Transform::GetEulerAngles, &Transform::SetEulerAngles)

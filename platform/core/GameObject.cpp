@@ -112,14 +112,15 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         world->AttachAsRoot(std::move(self));
     }
+    transform->OnParentChanged();
 
     if (worldPositionStays) {
         transform->SetPosition(pos);
         transform->SetRotation(rot);
         glm::vec3 parentScale = parent != nullptr ? parent->transform->GetLossyScale() : glm::vec3(1.0f);
-        transform->localScale = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
-                                          parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                                          parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        transform->SetLocalScale(glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                                           parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                                           parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
     }
     bool before = activeInHierarchy;
     RefreshActiveInHierarchy(parent == nullptr || parent->activeInHierarchy);
@@ -129,6 +130,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 GameObject* GameObject::AddChildOwned(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->parent = this;
+    raw->transform->OnParentChanged();
     raw->RefreshActiveInHierarchy(activeInHierarchy);
     children.push_back(std::move(child));
     return raw;

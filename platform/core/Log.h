@@ -1,10 +1,13 @@
 #pragma once
 // The engine log: information (traces), warning and error, with "{0}"-style placeholders.
-// Every line goes to the console sink (stderr through spdlog) and into an in-memory capture that
-// tests and the automation console read back by index.
+// Every line goes into an in-memory capture that tests and the automation console read back by
+// index, into the log file when one is open, and to the console sink (stderr through spdlog) when
+// it is at or above the console's level. The game keeps traces off the terminal (they are many)
+// and in its file; --verbose brings them back.
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <fmt/format.h>
 #include <string>
 #include <string_view>
@@ -45,7 +48,19 @@ public:
     // The console sink is on by default; tests and the automation console (whose stdout is the
     // protocol) turn it off or send it to stderr only.
     static void SetConsoleEnabled(bool enabled);
+    // The least level the console shows: INFO shows everything (the default), WARNING hides the
+    // traces.
+    static void SetConsoleLevel(LogLevel lowest);
     static void SetCaptureLimit(std::size_t maxLines);
+
+    // Writes every later line to `file`, replacing the file of the run before, which is kept as
+    // `file` + ".1" (one run back) so a crash that restarts the game does not wipe its own trail.
+    // The file is flushed on every warning or error and when it is closed. False (with the
+    // reason in `why`) when the file cannot be opened; the log goes on without a file.
+    static bool OpenFile(const std::filesystem::path& file, std::string* why = nullptr);
+    static void CloseFile();
+    // The open log file, empty when there is none.
+    static std::filesystem::path FilePath();
 };
 
 // Captures every line written while it lives; for tests that assert on warnings and traces.

@@ -28,7 +28,7 @@ Rect RectTransform::GetWorldRect() const {
     // The anchored position is measured from the point of the anchor span under the pivot.
     glm::vec2 reference = aMin + (aMax - aMin) * pivot;
     glm::vec2 pivotPos = reference + anchoredPosition;
-    glm::vec2 scale(localScale.x, localScale.y);
+    glm::vec2 scale(GetLocalScale().x, GetLocalScale().y);
     glm::vec2 scaled = size * scale;
     return Rect{pivotPos.x - pivot.x * scaled.x, pivotPos.y - pivot.y * scaled.y, scaled.x, scaled.y};
 }

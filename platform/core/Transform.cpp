@@ -3,10 +3,77 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/MathUtils.h"
 
+#include <cassert>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/matrix_decompose.hpp>
 
 namespace platform {
+
+Transform::~Transform() {
+    // A watcher that outlives the transform must not keep a link into it.
+    for (Watcher* w = watchers; w != nullptr;) {
+        Watcher* next = w->nextWatcher;
+        w->watched = nullptr;
+        w->nextWatcher = nullptr;
+        w = next;
+    }
+}
+
+void Transform::SetLocalPosition(const glm::vec3& value) {
+    localPosition = value;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(const glm::quat& value) {
+    localRotation = value;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const glm::vec3& value) {
+    localScale = value;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    // An enemy is moved and turned every frame and its health bar turned to the camera: after
+    // the first write nothing below has been read or rearmed, so the later ones stop here.
+    if (settled) return;
+    stale = ALL;
+    for (Watcher* w = watchers; w != nullptr; w = w->nextWatcher)
+        w->OnTransformChanged();
+    if (const GameObject* object = GetGameObject())
+        for (const auto& child : object->Children())
+            child->GetTransform()->Invalidate();
+    settled = true;
+}
+
+void Transform::Unsettle() const {
+    // Unsettled children have unsettled parents, so the walk ends at the first unsettled one.
+    for (const Transform* t = this; t != nullptr && t->settled;) {
+        t->settled = false;
+        const GameObject* object = t->GetGameObject();
+        t = object != nullptr && object->GetParent() != nullptr ? object->GetParent()->GetTransform()
+                                                                : nullptr;
+    }
+}
+
+void Transform::AddWatcher(Watcher* watcher) {
+    assert(watcher->watched == nullptr && "a watcher watches one transform at a time");
+    watcher->watched = this;
+    watcher->nextWatcher = watchers;
+    watchers = watcher;
+    Unsettle();
+}
+
+void Transform::RemoveWatcher(Watcher* watcher) {
+    if (watcher->watched != this) return;
+    for (Watcher** link = &watchers; *link != nullptr; link = &(*link)->nextWatcher)
+        if (*link == watcher) {
+            *link = watcher->nextWatcher;
+            break;
+        }
+    watcher->watched = nullptr;
+    watcher->nextWatcher = nullptr;
+}
 
 Transform* Transform::GetParent() const {
     GameObject* p = GetGameObject()->GetParent();
@@ -26,43 +93,65 @@ Transform* Transform::Find(std::string_view path) const {
     return found != nullptr ? found->GetTransform() : nullptr;
 }
 
+// Every cached value is recomputed with exactly the operations, in the order, that a fresh walk
+// up the parents would use, so a cached read never differs from an uncached one.
+
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    const Transform* p = GetParent();
-    return p != nullptr ? p->LocalToWorld() * local : local;
+    if (stale & MATRIX) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                                glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+        const Transform* p = GetParent();
+        localToWorld = p != nullptr ? p->LocalToWorld() * local : local;
+        stale &= ~MATRIX;
+        Unsettle();
+    }
+    return localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocal() const {
     return glm::inverse(LocalToWorld());
 }
 
-// World values compose position, rotation and scale down the parents directly (no matrices):
-// these run several times per enemy per frame.
+// World positions compose position, rotation and scale down the parents directly (no matrices).
 glm::vec3 Transform::GetPosition() const {
-    const Transform* p = GetParent();
-    return p != nullptr ? p->TransformPoint(localPosition) : localPosition;
+    if (stale & POSITION) {
+        const Transform* p = GetParent();
+        worldPosition = p != nullptr ? p->TransformPoint(localPosition) : localPosition;
+        stale &= ~POSITION;
+        Unsettle();
+    }
+    return worldPosition;
 }
 
-void Transform::SetPosition(glm::vec3 worldPosition) {
+void Transform::SetPosition(glm::vec3 worldPosition_) {
     const Transform* p = GetParent();
-    localPosition = p != nullptr ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(p != nullptr ? p->InverseTransformPoint(worldPosition_) : worldPosition_);
 }
 
 glm::quat Transform::GetRotation() const {
-    const Transform* p = GetParent();
-    return p != nullptr ? p->GetRotation() * localRotation : localRotation;
+    if (stale & ROTATION) {
+        const Transform* p = GetParent();
+        worldRotation = p != nullptr ? p->GetRotation() * localRotation : localRotation;
+        stale &= ~ROTATION;
+        Unsettle();
+    }
+    return worldRotation;
 }
 
-void Transform::SetRotation(glm::quat worldRotation) {
+void Transform::SetRotation(glm::quat worldRotation_) {
     const Transform* p = GetParent();
-    localRotation =
-        p != nullptr ? glm::normalize(glm::inverse(p->GetRotation()) * worldRotation) : worldRotation;
+    SetLocalRotation(p != nullptr ? glm::normalize(glm::inverse(p->GetRotation()) * worldRotation_)
+                                  : worldRotation_);
 }
 
 glm::vec3 Transform::GetLossyScale() const {
-    const Transform* p = GetParent();
-    return p != nullptr ? p->GetLossyScale() * localScale : localScale;
+    if (stale & SCALE) {
+        const Transform* p = GetParent();
+        lossyScale = p != nullptr ? p->GetLossyScale() * localScale : localScale;
+        stale &= ~SCALE;
+        Unsettle();
+    }
+    return lossyScale;
 }
 
 glm::vec3 Transform::GetEulerAngles() const {
@@ -75,7 +164,7 @@ glm::vec3 Transform::GetLocalEulerAngles() const {
     return math::QuatToEuler(localRotation);
 }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
-    localRotation = math::EulerToQuat(degrees);
+    SetLocalRotation(math::EulerToQuat(degrees));
 }
 
 glm::vec3 Transform::Forward() const {

@@ -1,11 +1,14 @@
 #pragma once
-// Position, rotation and scale of a GameObject relative to its parent. World values are
-// derived by walking the parents; nothing is cached, so a change is seen at once everywhere.
+// Position, rotation and scale of a GameObject relative to its parent, with the world values
+// cached. A write marks its own subtree stale (and tells the watchers in it, e.g. colliders);
+// a read recomputes only what is stale, by the same arithmetic as a walk up the parents, so
+// cached and fresh values are bit-identical. The local values are behind setters for that.
 // Axes: x right, y up, z forward (left-handed, as the battle camera looks down the y axis onto
 // the x-z plane).
 
 #include "platform/core/Component.h"
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -14,11 +17,33 @@ namespace platform {
 
 class Transform : public Component {
 public:
-    Transform() { wantsFrameCalls = false; }
+    // Told when the world placement of the watched transform may have changed: a write to it or
+    // to an ancestor, or a new parent. Once told, it hears of further changes only after
+    // RearmWatchers (when it has caught up), so a run of writes costs one call. Watchers must
+    // stop watching before they go away.
+    class Watcher {
+    public:
+        virtual void OnTransformChanged() = 0;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    protected:
+        Watcher() = default;
+        ~Watcher() = default;
+
+    private:
+        friend class Transform;
+        Watcher* nextWatcher = nullptr;
+        Transform* watched = nullptr;
+    };
+
+    Transform() { wantsFrameCalls = false; }
+    ~Transform() override;
+
+    const glm::vec3& GetLocalPosition() const { return localPosition; }
+    void SetLocalPosition(const glm::vec3& value);
+    const glm::quat& GetLocalRotation() const { return localRotation; }
+    void SetLocalRotation(const glm::quat& value);
+    const glm::vec3& GetLocalScale() const { return localScale; }
+    void SetLocalScale(const glm::vec3& value);
 
     Transform* GetParent() const;
     std::size_t ChildCount() const;
@@ -50,7 +75,43 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
 
+    void AddWatcher(Watcher* watcher);
+    void RemoveWatcher(Watcher* watcher);
+    // A watcher here has dealt with the last change: the next write must tell it again.
+    void RearmWatchers() const { Unsettle(); }
+    // The object moved to another parent: every world value below it is stale.
+    void OnParentChanged() { Invalidate(); }
+
     RTTR_ENABLE(Component)
+
+private:
+    enum Stale : std::uint8_t {
+        POSITION = 1,
+        ROTATION = 2,
+        SCALE = 4,
+        MATRIX = 8,
+        ALL = POSITION | ROTATION | SCALE | MATRIX,
+    };
+
+    // Marks this transform and its whole subtree stale and tells their watchers.
+    void Invalidate();
+    // This transform (and so each ancestor) no longer counts as settled.
+    void Unsettle() const;
+
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    mutable std::uint8_t stale = ALL;
+    // Settled: every value in the subtree is stale and every watcher in it has been told, so a
+    // write needs no walk. Reading a value or rearming a watcher unsettles the path to the root;
+    // a settled transform has only settled children.
+    mutable bool settled = false;
+    mutable glm::vec3 worldPosition{0.0f};
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 lossyScale{1.0f};
+    mutable glm::mat4 localToWorld{1.0f};
+    Watcher* watchers = nullptr;
 };
 
 } // namespace platform

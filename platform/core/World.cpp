@@ -61,6 +61,16 @@ void World::StepSeconds(float seconds, float dt) {
     } while (time.unscaledTime + dt * 0.5 < target);
 }
 
+void World::RunPendingStarts() {
+    if (inFrame) return; // inside a frame the Starts run in their own phase anyway
+    // As if inside a frame, so that scene loads and system removals asked for here wait as
+    // they would in the frame's Start phase.
+    inFrame = true;
+    RunStarts();
+    inFrame = false;
+    RunPendingSceneLoad();
+}
+
 World::SystemToken World::AddSystem(FramePhase phase, std::function<void()> run) {
     SystemToken token = nextSystemToken++;
     systems.push_back(SystemEntry{token, phase, std::move(run), false});

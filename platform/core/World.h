@@ -35,6 +35,10 @@ public:
     void Step(float dt);
     // Steps frames of dt until `seconds` of real time have passed (at least one frame).
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
+    // Runs now, between frames, the Starts the next frame would begin with. Start-up calls it
+    // once after loading the first scene, so that what those Starts build (the level's map) is
+    // there for the first picture instead of appearing a frame after it.
+    void RunPendingStarts();
     TimeState& GetTime() { return time; }
     const TimeState& GetTime() const { return time; }
 

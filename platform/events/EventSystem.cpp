@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
-#include "platform/events/PointerHandlers.h"
+#include "platform/input/PointerHandlers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/render/Camera.h"

@@ -18,9 +18,9 @@
 // Pointers are tracked independently by id. Handlers may destroy objects, this one included.
 
 #include "platform/core/Component.h"
-#include "platform/events/PointerEventData.h"
 #include "platform/input/IPointerRouter.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/physics/Physics.h"
 
 #include <array>

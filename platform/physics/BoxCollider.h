@@ -8,11 +8,18 @@ namespace platform {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.0f};
+    const glm::vec3& GetSize() const { return size; }
+    void SetSize(const glm::vec3& value) {
+        size = value;
+        ShapeChanged();
+    }
 
     ColliderShape GetWorldShape() const override;
 
     RTTR_ENABLE(Collider)
+
+private:
+    glm::vec3 size{1.0f};
 };
 
 } // namespace platform

@@ -34,11 +34,21 @@ Collider::Placement Collider::PlaceInWorld(const glm::vec3& localPoint) const {
     Placement p{localPoint, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::vec3(1.0f)};
     for (const GameObject* o = GetGameObject(); o != nullptr; o = o->GetParent()) {
         const Transform* t = o->GetTransform();
-        p.point = t->localPosition + t->localRotation * (t->localScale * p.point);
-        p.rotation = t->localRotation * p.rotation;
-        p.scale = t->localScale * p.scale;
+        p.point = t->GetLocalPosition() + t->GetLocalRotation() * (t->GetLocalScale() * p.point);
+        p.rotation = t->GetLocalRotation() * p.rotation;
+        p.scale = t->GetLocalScale() * p.scale;
     }
     return p;
+}
+
+void Collider::SetCenter(const glm::vec3& value) {
+    center = value;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    if (registryIndex == SIZE_MAX || movedIndex != SIZE_MAX) return;
+    if (PhysicsScene* scene = PhysicsScene::Existing()) scene->Moved(this);
 }
 
 void Collider::OnEnable() {

@@ -5,13 +5,14 @@
 // out at once, and ends its trigger overlaps with an exit on the other side.
 //
 // The volume follows the object's world position, rotation and scale; `center` is an offset in
-// the object's local space.
+// the object's local space. The collider watches its transform, so the physics scene re-reads
+// only the volumes that moved or changed shape; shape values are behind setters for that.
 
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/ColliderShape.h"
-#include "platform/render/Ray.h"
 
 #include <glm/vec3.hpp>
 
@@ -19,7 +20,7 @@ namespace platform {
 
 struct RaycastHit;
 
-class Collider : public Component {
+class Collider : public Component, public Transform::Watcher {
 public:
     Collider() {
         usesUpdate = false;
@@ -27,7 +28,8 @@ public:
     }
 
     bool isTrigger = false;
-    glm::vec3 center{0.0f};
+    const glm::vec3& GetCenter() const { return center; }
+    void SetCenter(const glm::vec3& value);
 
     // World-space tests against the volume where the object is now. A ray that starts inside the
     // volume does not hit it.
@@ -53,10 +55,16 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    // The world volume changed: the scene re-reads it before its next use.
+    void ShapeChanged();
 
 private:
     friend class PhysicsScene;
+    void OnTransformChanged() override { ShapeChanged(); }
+
+    glm::vec3 center{0.0f};
     std::size_t registryIndex = SIZE_MAX; // position in the scene's collider list
+    std::size_t movedIndex = SIZE_MAX;    // position in the scene's list of volumes to re-read
 };
 
 } // namespace platform

@@ -11,7 +11,7 @@
 // between frames (tests, tools, the automation console) always see the scene as it is.
 // SyncTransforms() makes the next query re-read every position.
 
-#include "platform/render/Ray.h"
+#include "platform/math/Ray.h"
 
 #include <glm/vec3.hpp>
 #include <vector>

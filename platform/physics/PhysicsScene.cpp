@@ -72,30 +72,44 @@ void PhysicsScene::Register(Collider* collider) {
     colliders.push_back(collider);
     ++liveCount;
     ++version;
+    collider->GetTransform()->AddWatcher(collider);
+    Moved(collider);
 }
 
 void PhysicsScene::Unregister(Collider* collider) {
     const std::size_t at = collider->registryIndex;
     if (at == SIZE_MAX) return;
-    if (at < colliders.size() && colliders[at] == collider) colliders[at] = nullptr;
-    // The snapshot is laid out like the list until the next compaction.
-    if (at < entries.size() && entries[at] == collider) entries[at] = nullptr;
+    collider->GetTransform()->RemoveWatcher(collider);
+    if (collider->movedIndex != SIZE_MAX) {
+        moved[collider->movedIndex] = nullptr;
+        collider->movedIndex = SIZE_MAX;
+    }
+    if (at < colliders.size() && colliders[at] == collider) {
+        colliders[at] = nullptr;
+        grid.Remove(static_cast<std::uint32_t>(at));
+    }
     collider->registryIndex = SIZE_MAX;
-    holes = true;
+    ++holes;
     --liveCount;
     EndContacts(collider);
 }
 
+void PhysicsScene::Moved(Collider* collider) {
+    if (collider->registryIndex == SIZE_MAX || collider->movedIndex != SIZE_MAX) return;
+    collider->movedIndex = moved.size();
+    moved.push_back(collider);
+}
+
 void PhysicsScene::Compact() {
-    if (holes) std::erase(colliders, nullptr);
+    if (holes > 0) std::erase(colliders, nullptr);
     if (unsorted)
         std::sort(colliders.begin(), colliders.end(), [](const Collider* a, const Collider* b) {
             return a->GetInstanceId() < b->GetInstanceId();
         });
-    if (holes || unsorted)
+    if (holes > 0 || unsorted)
         for (std::size_t i = 0; i < colliders.size(); ++i)
             colliders[i]->registryIndex = i;
-    holes = false;
+    holes = 0;
     unsorted = false;
 }
 
@@ -106,22 +120,58 @@ bool PhysicsScene::InFrame() const {
 void PhysicsScene::EnsureSnapshot() {
     if (snapshotValid && InFrame() && builtFrame == world->GetTime().frameCount && builtVersion == version)
         return;
-    BuildSnapshot();
+    RefreshSnapshot();
 }
 
-void PhysicsScene::BuildSnapshot() {
-    Compact();
-    entries.assign(colliders.begin(), colliders.end());
-    shapes.resize(entries.size());
-    bounds.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        shapes[i] = entries[i]->GetWorldShape();
-        bounds[i] = shapes[i].GetBounds();
+void PhysicsScene::RefreshSnapshot() {
+    // Holes cost every scan a little and compacting renumbers every collider, so the list is
+    // compacted (and the grid rebuilt) only once a good share of it has left; a collider that
+    // came back with an older id needs its place in creation order at once.
+    const bool rebuild = !everBuilt || unsorted || holes > std::max<std::size_t>(64, colliders.size() / 4) ||
+                         colliders.size() > 2 * builtCount + 64;
+    if (rebuild) {
+        RebuildSnapshot();
+    } else {
+        shapes.resize(colliders.size());
+        bounds.resize(colliders.size());
+        for (Collider* c : moved)
+            if (c != nullptr) {
+                c->movedIndex = SIZE_MAX;
+                c->GetTransform()->RearmWatchers();
+                Place(c->registryIndex);
+            }
+        moved.clear();
     }
-    grid.Build(bounds);
     builtFrame = world->GetTime().frameCount;
     builtVersion = version;
     snapshotValid = true;
+}
+
+void PhysicsScene::RebuildSnapshot() {
+    Compact();
+    for (Collider* c : moved)
+        if (c != nullptr) {
+            c->movedIndex = SIZE_MAX;
+            c->GetTransform()->RearmWatchers();
+        }
+    moved.clear();
+    shapes.resize(colliders.size());
+    bounds.resize(colliders.size());
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        shapes[i] = colliders[i]->GetWorldShape();
+        bounds[i] = shapes[i].GetBounds();
+    }
+    grid.Reset(bounds);
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+        grid.Set(static_cast<std::uint32_t>(i), bounds[i]);
+    everBuilt = true;
+    builtCount = colliders.size();
+}
+
+void PhysicsScene::Place(std::size_t i) {
+    shapes[i] = colliders[i]->GetWorldShape();
+    bounds[i] = shapes[i].GetBounds();
+    grid.Set(static_cast<std::uint32_t>(i), bounds[i]);
 }
 
 bool PhysicsScene::InMask(const Collider* collider, unsigned layerMask) {
@@ -141,8 +191,8 @@ bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, u
     std::size_t best = SIZE_MAX;
     float bestDistance = maxDistance;
     glm::vec3 bestNormal{0.0f};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Collider* c = entries[i];
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        const Collider* c = colliders[i];
         if (c == nullptr) continue;
         float t = 0.0f;
         glm::vec3 normal;
@@ -155,7 +205,7 @@ bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, u
         bestNormal = normal;
     }
     if (best == SIZE_MAX) return false;
-    hit.collider = entries[best];
+    hit.collider = colliders[best];
     hit.distance = bestDistance;
     hit.point = ray.origin + direction * bestDistance;
     hit.normal = bestNormal;
@@ -169,8 +219,8 @@ int PhysicsScene::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, floa
     if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) return 0;
     const glm::vec3 direction = ray.direction / length;
     EnsureSnapshot();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        Collider* c = entries[i];
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
         if (c == nullptr) continue;
         RaycastHit h;
         if (!shapes[i].Raycast(ray.origin, direction, maxDistance, h.distance, h.normal)) continue;
@@ -194,7 +244,7 @@ int PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::vect
     const Bounds query = Padded(Bounds{center - glm::vec3(radius), center + glm::vec3(radius)});
     candidates.clear();
     grid.Query(query, [&](std::uint32_t i) {
-        const Collider* c = entries[i];
+        const Collider* c = colliders[i];
         if (c == nullptr || !bounds[i].Intersects(query) || !shapes[i].TouchesSphere(center, radius) ||
             !InMask(c, layerMask))
             return;
@@ -203,7 +253,7 @@ int PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::vect
     // Entries are in creation order; the grid visits them in cell order.
     std::sort(candidates.begin(), candidates.end());
     for (std::uint32_t i : candidates)
-        results.push_back(entries[i]);
+        results.push_back(colliders[i]);
     return static_cast<int>(results.size());
 }
 
@@ -219,13 +269,13 @@ void PhysicsScene::RunTriggers() {
         }
     if (anyTrigger) {
         // Objects moved since the last query; the phase always reads them afresh.
-        BuildSnapshot();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            Collider* a = entries[i];
+        RefreshSnapshot();
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            Collider* a = colliders[i];
             if (a == nullptr || !a->isTrigger) continue;
             const Bounds query = Padded(bounds[i]);
             grid.Query(query, [&](std::uint32_t j) {
-                Collider* b = entries[j];
+                Collider* b = colliders[j];
                 if (j == i || b == nullptr) return;
                 if (b->isTrigger && j < i) return; // two triggers: found once, from the older one
                 if (a->GetGameObject() == b->GetGameObject()) return;

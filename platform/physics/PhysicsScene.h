@@ -3,6 +3,10 @@
 // with a broadphase grid for queries, and the trigger contacts, updated in the world's trigger
 // phase. Physics and Collider reach it; game code does not.
 //
+// The snapshot is kept, not rebuilt: colliders report when their volume may have changed (their
+// transform or shape was written) and a refresh re-reads just those and moves them in the grid.
+// Volumes are read with the same arithmetic either way, so a kept one equals a fresh one.
+//
 // Contacts begin and end in the trigger phase, except that a collider leaving the scene
 // (disabled, its object deactivated or destroyed) ends its contacts at once, while it is still
 // alive to be passed to the other side's OnTriggerExit.
@@ -44,6 +48,8 @@ public:
     int OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results,
                       unsigned layerMask);
     void SyncTransforms() { snapshotValid = false; }
+    // The collider's volume is to be re-read before the next query that reads positions afresh.
+    void Moved(Collider* collider);
 
     // The trigger phase: finds the overlapping pairs and delivers enters and exits.
     void RunTriggers();
@@ -68,7 +74,11 @@ private:
 
     bool InFrame() const;
     void EnsureSnapshot();
-    void BuildSnapshot();
+    // Brings the snapshot up to date: the moved volumes only, or everything when the list needs
+    // compacting or re-sorting.
+    void RefreshSnapshot();
+    void RebuildSnapshot();
+    void Place(std::size_t index);
     void Compact();
     void EndContacts(Collider* leaving);
     Contact* FindContact(const Contact& key);
@@ -82,16 +92,18 @@ private:
 
     std::vector<Collider*> colliders; // creation order; null where one left since the last compaction
     std::size_t liveCount = 0;
-    bool holes = false;
+    std::size_t holes = 0;
     bool unsorted = false;
     std::uint64_t version = 0; // counts additions
     std::int64_t maxId = 0;
 
-    // Snapshot: entry i describes colliders[i] as of the last build (null once it left).
-    std::vector<Collider*> entries;
+    // Snapshot: shapes[i] and bounds[i] describe colliders[i] as of its last refresh.
     std::vector<ColliderShape> shapes;
     std::vector<Bounds> bounds;
     SpatialGrid grid;
+    std::vector<Collider*> moved; // to re-read; null where one left
+    bool everBuilt = false;
+    std::size_t builtCount = 0; // colliders at the last full build
     bool snapshotValid = false;
     std::uint64_t builtFrame = 0;
     std::uint64_t builtVersion = 0;

@@ -15,15 +15,15 @@ RTTR_REGISTRATION {
     // Abstract: no constructor.
     registration::class_<Collider>("Collider")
         .property("isTrigger", &Collider::isTrigger)
-        .property("center", &Collider::center)
+        .property("center", &Collider::GetCenter, &Collider::SetCenter)
         .method("OverlapsSphere", &Collider::OverlapsSphere)
         .method("Overlaps", &Collider::Overlaps);
     registration::class_<SphereCollider>("SphereCollider")
         .constructor<>()(policy::ctor::as_raw_ptr)
-        .property("radius", &SphereCollider::radius);
+        .property("radius", &SphereCollider::GetRadius, &SphereCollider::SetRadius);
     registration::class_<BoxCollider>("BoxCollider")
         .constructor<>()(policy::ctor::as_raw_ptr)
-        .property("size", &BoxCollider::size);
+        .property("size", &BoxCollider::GetSize, &BoxCollider::SetSize);
 
     registration::class_<Physics>("Physics").method("SyncTransforms", &Physics::SyncTransforms);
 

@@ -8,11 +8,18 @@ namespace platform {
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    float GetRadius() const { return radius; }
+    void SetRadius(float value) {
+        radius = value;
+        ShapeChanged();
+    }
 
     ColliderShape GetWorldShape() const override;
 
     RTTR_ENABLE(Collider)
+
+private:
+    float radius = 0.5f;
 };
 
 } // namespace platform

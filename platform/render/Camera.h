@@ -12,7 +12,7 @@
 // position, so callers that place UI over world points check z > 0 first.
 
 #include "platform/core/Component.h"
-#include "platform/render/Ray.h"
+#include "platform/math/Ray.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>

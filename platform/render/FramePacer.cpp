@@ -29,4 +29,26 @@ int FramePacer::StepsFor(double elapsed) {
     return frames * speed;
 }
 
+void FramePacer::SetRefreshInterval(double seconds) {
+    refreshInterval = seconds > 0.0 ? seconds : STEP;
+}
+
+void FramePacer::SetVsyncClaimed(bool claimed) {
+    vsyncClaimed = claimed;
+    measured = 0;
+    meanBusy = 0.0;
+    pacing = !claimed;
+}
+
+double FramePacer::SleepAfterFrame(double busy) {
+    if (!(busy > 0.0)) busy = 0.0;
+    // A running mean over about PROBE_FRAMES frames: one early present (vsync catching up after
+    // a late frame) must not start the sleeping, a stream of them must.
+    if (measured < PROBE_FRAMES) ++measured;
+    meanBusy += (busy - meanBusy) / measured;
+    if (vsyncClaimed && measured == PROBE_FRAMES) pacing = meanBusy < refreshInterval * VSYNC_SHARE;
+    if (!pacing) return 0.0;
+    return std::max(0.0, refreshInterval - busy);
+}
+
 } // namespace platform

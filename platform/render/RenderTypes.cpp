@@ -2,10 +2,10 @@
 // content places them, sprites load from content/sprites, and tools ask the camera where world
 // points show.
 #include "platform/assets/AssetReferences.h"
+#include "platform/math/Ray.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Ray.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <rttr/registration>

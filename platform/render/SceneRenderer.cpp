@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace platform {
 
@@ -45,6 +46,14 @@ constexpr float PRESSED_TINT = 0.72f;
 constexpr float PRESSED_SCALE = 0.96f;
 constexpr float DISABLED_TINT = 0.6f;
 constexpr float DISABLED_ALPHA = 0.6f;
+
+// The part of a rotation that turns about the world's up axis (swing-twist decomposition). A
+// rotation whose twist is undefined (a half turn about a level axis) reads as no turn.
+glm::quat HeadingOf(const glm::quat& rotation) {
+    const float length = std::sqrt(rotation.w * rotation.w + rotation.y * rotation.y);
+    if (length < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return glm::quat(rotation.w / length, 0.0f, rotation.y / length, 0.0f);
+}
 
 Color Times(const Color& c, float rgb, float a) {
     return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * a};
@@ -180,9 +189,12 @@ void SceneRenderer::DrawFlatOrUpright(const GameObject* object, bool flat, glm::
     // Corners: a (uv 0,1) bottom left, b (1,1), c (1,0), d (0,0) top left, as the sprite reads.
     glm::vec3 a, across, along;
     if (flat) {
-        const Transform* t = object->GetTransform();
-        across = t->Right() * size.x;
-        along = t->Forward() * size.y; // the sprite's top points away from the camera
+        // Flat things lie on the ground and turn only about the world's up axis: a tilt in the
+        // object's rotation (a turret head's model rotation, a bullet's pitch) would stand the
+        // picture on edge. The heading is the twist of the rotation about up.
+        const glm::quat heading = HeadingOf(object->GetTransform()->GetRotation());
+        across = heading * glm::vec3(size.x, 0.0f, 0.0f);
+        along = heading * glm::vec3(0.0f, 0.0f, size.y); // the sprite's top points along the heading
         a = anchor - across * 0.5f - along * 0.5f;
     } else {
         if (depth <= camera->nearClipPlane) return;

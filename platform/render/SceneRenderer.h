@@ -2,8 +2,9 @@
 // Draws a world: its objects as the main camera sees them, then its UI canvases over them.
 //
 // World pass: SpriteRenderer, MeshRenderer and LineRenderer components of active objects, and
-// world-space canvases (health bars), which face the camera at their object. Flat things lie in
-// their object's x-z plane and are clipped at the camera's near plane; world items are sorted by
+// world-space canvases (health bars), which face the camera at their object. Flat things lie on
+// the ground at their object, turned only by its heading about the world's up axis (a tilt of the
+// object would stand them on edge), and are clipped at the camera's near plane; world items are sorted by
 // sorting order, then far to near. MeshRenderer meshes: "ground" (20 x 32 units, flat, at the
 // bottom), "quad" (1 x 1 flat tile), "roundrect" (1.6 x 1.6 flat slot), "circle" (a 1-unit
 // figure facing the camera), each scaled by the object and showing its material's sprite and

@@ -88,6 +88,7 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now, PointerEventQueu
         if (event.key.keysym.sym == SDLK_ESCAPE) actions.togglePause = true;
         if (event.key.keysym.sym == SDLK_SPACE) actions.cycleSpeed = true;
         if (event.key.keysym.sym == SDLK_F12) actions.screenshot = true;
+        if (event.key.keysym.sym == SDLK_F3) actions.toggleOverlay = true;
         break;
     case SDL_QUIT:
         actions.quit = true;

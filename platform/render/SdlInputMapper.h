@@ -6,7 +6,7 @@
 // pinches and Shift + wheel twists: two touches (the last two pointer ids) are put down around
 // the mouse and moved apart or around each other on the next frames, then lifted once the wheel
 // rests for GESTURE_REST seconds, so the game sees a real two-finger gesture. Keys: Esc pauses,
-// Space cycles fast-forward, F12 takes a screenshot.
+// Space cycles fast-forward, F3 shows the frame overlay, F12 takes a screenshot.
 
 #include "platform/input/PointerEventQueue.h"
 #include "platform/render/ScreenMapping.h"
@@ -31,6 +31,7 @@ public:
         bool togglePause = false;
         bool cycleSpeed = false;
         bool screenshot = false;
+        bool toggleOverlay = false;
         bool quit = false;
     };
 

@@ -37,9 +37,20 @@ public:
     Result<Bitmap> ReadPixels() override;
 
     bool HasVsync() const { return vsync; }
+    // Triangle batches handed to SDL in the last finished frame.
+    int DrawCalls() const { return drawCalls; }
+    // Real seconds the last present took: with a working vsync, mostly waiting for the display.
+    double PresentSeconds() const { return presentSeconds; }
 
 private:
     SdlRenderer() = default;
+    // The triangles made safe for SDL's software rasteriser into prepared and preparedIndices:
+    // clipped to the box [lo, hi], textured ones (texels: the texture's size, 0 for none) split
+    // until small enough, those with a coordinate that is no number dropped.
+    void Prepare(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount,
+                 glm::vec2 lo, glm::vec2 hi, glm::vec2 texels);
+    void Emit(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, glm::vec2 texels,
+              int splits);
 
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; // offscreen only; owned
@@ -47,7 +58,11 @@ private:
     bool vsync = false;
     std::unordered_map<TextureHandle, SDL_Texture*> textures;
     TextureHandle nextTexture = 1;
-    std::vector<SDL_Vertex> scratch; // kept for its capacity
+    int drawCalls = 0, frameDrawCalls = 0;
+    double presentSeconds = 0.0;
+    std::vector<SDL_Vertex> scratch;    // kept for its capacity
+    std::vector<RenderVertex> prepared; // kept for their capacity
+    std::vector<int> preparedIndices;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a named sprite (SpriteLibrary) at its object's position in the world, as the main
-// camera sees it. FLAT lies on the ground (the x-z plane of the object, turning with it);
+// camera sees it. FLAT lies on the ground and turns with the object's heading about the world's
+// up axis (a top-down picture: the object's tilt does not stand it on edge);
 // UPRIGHT faces the camera and stands on the object's position (bottom centre), like a figure.
 // `size` is in world units and grows with the object's scale; `offset` lifts or shifts the
 // picture without moving the object (a flying enemy drawn above its path). Higher sortingOrder

@@ -35,6 +35,24 @@ void Blend(Rgba8& dst, Rgba8 src) {
            static_cast<std::uint8_t>(std::lround(outA * 255))};
 }
 
+// The part of a label's text that can be shown, cut at a character boundary.
+std::string_view Shown(const std::string& text) {
+    std::size_t end = std::min(text.size(), TextCache::MAX_TEXT_BYTES);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string_view(text).substr(0, end);
+}
+
+// Bytes of the first `characters` UTF-8 characters of text.
+std::size_t Utf8Prefix(const std::string& text, std::size_t characters) {
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen++ == characters) break;
+    }
+    return i;
+}
+
 struct Piece {
     SDL_Surface* glyphs = nullptr; // TEXT: RGBA32, owned
     Bitmap icon;                   // ICON
@@ -120,21 +138,31 @@ void TextCache::EndFrame() {
 TextCache::Entry TextCache::Build(const Key& key, const Color& color) {
     TTF_Font* font = FontFor(key.pixelSize);
     // The colour goes into the glyphs (tags may change it per run); alpha fades at draw time.
-    RichText::Parse(key.text, Color{color.r, color.g, color.b, 1.0f}, key.rich, runs);
+    RichText::Parse(Shown(key.text), Color{color.r, color.g, color.b, 1.0f}, key.rich, runs);
     const int lineHeight = std::max(1, TTF_FontLineSkip(font));
     const int iconSize = std::max(1, TTF_FontHeight(font));
+    const int maxLines = std::max(1, MAX_SIDE_PIXELS / lineHeight);
     std::vector<Piece> pieces;
     std::vector<int> lineWidths{0};
+    std::string visible;
     for (const RichTextRun& run : runs) {
         if (run.kind == RichTextRun::Kind::LINE_BREAK) {
+            if (static_cast<int>(lineWidths.size()) == maxLines) break;
             lineWidths.push_back(0);
             continue;
         }
+        // Only what fits in the texture is rasterised.
+        const int room = MAX_SIDE_PIXELS - lineWidths.back();
+        if (room <= 0) continue;
         Piece piece;
         piece.line = static_cast<int>(lineWidths.size()) - 1;
         if (run.kind == RichTextRun::Kind::TEXT) {
             const Rgba8 c = Bitmap::ToRgba8(run.color);
-            SDL_Surface* raw = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
+            int extent = 0, count = 0;
+            if (TTF_MeasureUTF8(font, run.text.c_str(), room, &extent, &count) != 0) continue;
+            visible.assign(run.text, 0, Utf8Prefix(run.text, static_cast<std::size_t>(count)));
+            if (visible.empty()) continue;
+            SDL_Surface* raw = TTF_RenderUTF8_Blended(font, visible.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
             if (raw == nullptr) continue;
             piece.glyphs = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(raw);
@@ -146,11 +174,13 @@ TextCache::Entry TextCache::Build(const Key& key, const Color& color) {
         } else {
             continue;
         }
+        piece.width = std::min(piece.width, room);
         lineWidths.back() += piece.width;
         pieces.push_back(std::move(piece));
     }
     const int width = *std::max_element(lineWidths.begin(), lineWidths.end());
-    const int height = lineHeight * static_cast<int>(lineWidths.size());
+    const int height = std::min(lineHeight * static_cast<int>(lineWidths.size()),
+                                std::max(lineHeight, MAX_TEXTURE_PIXELS / std::max(width, 1)));
     Entry entry;
     if (width <= 0) {
         for (Piece& p : pieces)
@@ -171,7 +201,7 @@ TextCache::Entry TextCache::Build(const Key& key, const Color& color) {
                 const auto* row =
                     reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(p.glyphs->pixels) +
                                                    static_cast<std::ptrdiff_t>(y) * p.glyphs->pitch);
-                for (int x = 0; x < p.glyphs->w; ++x)
+                for (int x = 0; x < p.glyphs->w && x0 + x < width; ++x)
                     Blend(bitmap.At(x0 + x, y0 + y), row[x]);
             }
             SDL_UnlockSurface(p.glyphs);

@@ -24,6 +24,13 @@ class TextCache {
 public:
     static constexpr std::uint64_t EVICT_AFTER_FRAMES = 300;
     static constexpr int MAX_PIXEL_SIZE = 512;
+    // What one label can show: its first MAX_TEXT_BYTES bytes, in a texture no wider or taller
+    // than MAX_SIDE_PIXELS and of at most MAX_TEXTURE_PIXELS. A label is shrunk to fit its rect,
+    // so a longer text could never be read anyway, and rasterising all of it cost seconds and
+    // hundreds of megabytes.
+    static constexpr std::size_t MAX_TEXT_BYTES = 4096;
+    static constexpr int MAX_SIDE_PIXELS = 8192;
+    static constexpr int MAX_TEXTURE_PIXELS = 8192 * 1024;
     static constexpr const char* DEFAULT_FONTS[] = {
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",

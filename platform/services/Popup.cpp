@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/services/PopupService.h"
 
 namespace platform {
 
@@ -32,12 +34,23 @@ void Popup::SetImage(std::size_t index, const std::string& sprite) {
 }
 
 void Popup::Show() {
+    if (shown || waiting || closed) return;
+    if (PopupService* service = PopupService::instance; queued && service != nullptr) {
+        service->ShowQueued(this);
+        return;
+    }
+    Open();
+}
+
+void Popup::Open() {
     if (shown || closed) return;
+    waiting = false;
     shown = true;
     GameObject* object = GetGameObject();
     // The newest popup draws over the ones already open.
     object->SetAsLastSibling();
     object->SetActive(true);
+    if (pointing) PlacePointer();
     onShown.Invoke();
     // A listener may have closed it, or the parent may be hidden (routines need an active owner).
     if (!closed && autoCloseSeconds > 0.0f && IsActiveAndEnabled()) StartRoutine(AutoClose(autoCloseSeconds));
@@ -48,6 +61,31 @@ void Popup::Close() {
     closed = true;
     onClosed.Invoke();
     Destroy(GetGameObject());
+    if (PopupService* service = PopupService::instance) service->Closed(this);
+}
+
+void Popup::OnDestroy() {
+    // Destroyed without Close (its parent went away): the queue must not wait for it.
+    if (closed) return;
+    closed = true;
+    if (PopupService* service = PopupService::instance) service->Closed(this);
+}
+
+void Popup::PointAt(const glm::vec3& worldPosition) {
+    pointing = true;
+    pointedAt = worldPosition;
+    if (shown) PlacePointer();
+}
+
+void Popup::PlacePointer() {
+    RectTransform* arrow = pointer.Get();
+    const Camera* camera = Camera::Main();
+    if (arrow == nullptr || camera == nullptr) return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(pointedAt);
+    if (screen.z <= 0.0f) return; // behind the camera: no screen point to show
+    const Rect rect = arrow->GetWorldRect();
+    const glm::vec2 pivotAt = rect.Min() + rect.Size() * arrow->pivot;
+    arrow->anchoredPosition += glm::vec2(screen.x, screen.y) - pivotAt;
 }
 
 bool Popup::IsShown() const {

@@ -62,6 +62,40 @@ Popup* PopupService::GetPopup(const std::string& name) {
     return popup;
 }
 
+void PopupService::ShowQueued(Popup* popup) {
+    Popup* open = current.Get();
+    if (open != nullptr && (open->IsClosed() || open == popup)) open = nullptr;
+    if (open == nullptr && queue.empty()) {
+        current = popup;
+        popup->Open();
+        return;
+    }
+    popup->waiting = true;
+    // Hidden until its turn: callers may have activated it before showing it.
+    popup->GetGameObject()->SetActive(false);
+    queue.push_back(popup);
+}
+
+void PopupService::Closed(Popup* popup) {
+    if (current.Get() != popup) return; // a waiting one that closed is skipped when its turn comes
+    current = nullptr;
+    while (!queue.empty()) {
+        Popup* next = queue.front().Get();
+        queue.pop_front();
+        if (next == nullptr || next->IsClosed() || next->GetGameObject()->IsDestroying()) continue;
+        current = next;
+        next->Open();
+        return;
+    }
+}
+
+std::vector<Popup*> PopupService::WaitingPopups() const {
+    std::vector<Popup*> out;
+    for (const Ref<Popup>& ref : queue)
+        if (Popup* p = ref.Get(); p != nullptr && p->IsWaiting()) out.push_back(p);
+    return out;
+}
+
 std::vector<Popup*> PopupService::OpenPopups() const {
     std::vector<Popup*> open;
     for (const Ref<Popup>& ref : made)

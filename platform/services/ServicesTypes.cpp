@@ -16,11 +16,15 @@ RTTR_REGISTRATION {
         .property("labels", &Popup::labels)
         .property("images", &Popup::images)
         .property("autoCloseSeconds", &Popup::autoCloseSeconds)
+        .property("queued", &Popup::queued)
+        .property("pointer", &Popup::pointer)
         .method("SetLabel", &Popup::SetLabel)
         .method("SetImage", &Popup::SetImage)
         .method("Show", &Popup::Show)
         .method("Close", &Popup::Close)
         .method("IsShown", &Popup::IsShown)
+        .method("IsWaiting", &Popup::IsWaiting)
+        .method("PointAt", &Popup::PointAt)
         .method("IsClosed", &Popup::IsClosed);
 
     registration::class_<PopupService>("PopupService")
@@ -28,7 +32,8 @@ RTTR_REGISTRATION {
         .property("popupTemplates", &PopupService::popupTemplates)
         .property("popupParent", &PopupService::popupParent)
         .method("GetPopup", &PopupService::GetPopup)
-        .method("OpenPopups", &PopupService::OpenPopups);
+        .method("OpenPopups", &PopupService::OpenPopups)
+        .method("WaitingPopups", &PopupService::WaitingPopups);
 
     using Listener = std::function<void()>;
     registration::class_<MessageBus>("MessageBus")

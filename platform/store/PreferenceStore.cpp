@@ -5,13 +5,16 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -130,6 +133,31 @@ const char* StorageClassName(int type) {
     }
 }
 
+// Why path cannot hold a store, or empty when it can (a missing path can: it is created). Only the
+// file system's view is consulted: nothing here opens the path, so a FIFO cannot block us.
+std::string OddPlace(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        return "it cannot be looked at: " + error.message();
+    if (!fs::exists(link)) return "";
+    const fs::file_status target = fs::status(path, error);
+    if (fs::is_symlink(link) && (error || !fs::exists(target))) {
+        std::error_code ignored;
+        return "it is a link to '" + fs::read_symlink(path, ignored).string() + "', which " +
+               (error && error != std::errc::no_such_file_or_directory
+                    ? "cannot be followed: " + error.message()
+                    : std::string("does not exist"));
+    }
+    if (error) return "it cannot be looked at: " + error.message();
+    if (fs::is_directory(target)) return "it is a directory";
+    if (fs::is_fifo(target)) return "it is a FIFO, not a file";
+    if (!fs::is_regular_file(target)) return "it is not a regular file";
+    if (::access(path.c_str(), R_OK | W_OK) != 0)
+        return std::string("it cannot be read and written: ") + std::strerror(errno);
+    return "";
+}
+
 // SQLite reads a file without its header as "not a database" only after it has looked for a hot
 // journal beside it, and it would play that back into the file or discard it. Checking the header
 // first keeps both exactly as they were for whoever looks at them later.
@@ -231,7 +259,12 @@ StoreCheck CheckShape(sqlite3* connection) {
 // Verifies one file and loads it. The connection opens read-write even for checking, because a hot
 // journal left by a kill can only be rolled back by a writer, and that rollback is the recovery.
 StoreCheck CheckStore(const fs::path& path, bool mayCreate) {
-    std::string reason;
+    std::string reason = OddPlace(path);
+    if (!reason.empty()) {
+        StoreCheck result;
+        result.reason = std::move(reason);
+        return result;
+    }
     if (HasForeignHeader(path, reason)) return Damaged(reason);
 
     sqlite3* raw = nullptr;
@@ -269,6 +302,11 @@ std::string UtcStamp() {
     return text;
 }
 
+// Named after the file it stands in for, so whoever looks in the folder sees what it is.
+fs::path FallbackOf(const fs::path& path) {
+    return fs::path(path.string() + ".fallback");
+}
+
 fs::path JournalOf(const fs::path& path) {
     return fs::path(path.string() + "-journal");
 }
@@ -304,31 +342,68 @@ void PreferenceStore::ConnectionCloser::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
 }
 
-PreferenceStore::PreferenceStore(fs::path file) : file(std::move(file)) {
-    backupFile = this->file.string() + ".bak";
-    if (this->file.has_parent_path()) {
+PreferenceStore::PreferenceStore(fs::path path)
+    : requestedFile(std::move(path)), fallbackFile(FallbackOf(requestedFile)), file(requestedFile) {
+    backupFile = requestedFile.string() + ".bak";
+    if (requestedFile.has_parent_path()) {
         std::error_code error;
-        fs::create_directories(this->file.parent_path(), error);
+        fs::create_directories(requestedFile.parent_path(), error);
         if (error)
             Log::Error("Could not create the folder '{0}' for the preference store: {1}",
-                       this->file.parent_path().string(), error.message());
+                       requestedFile.parent_path().string(), error.message());
     }
     Open();
+    // Started here rather than at the first save, so that no save pays for starting a thread.
+    worker = std::thread([this] { CommitLoop(); });
 }
 
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() {
+    {
+        std::lock_guard lock(commitMutex);
+        stopping = true;
+    }
+    commitWanted.notify_one();
+    worker.join();
+}
 
 void PreferenceStore::Open() {
-    StoreCheck main = CheckStore(file, true);
+    const std::string odd = OddPlace(requestedFile);
+    if (odd.empty()) {
+        OpenAt(requestedFile);
+        return;
+    }
+    // Whatever is there may be the player's, or another program's: it is left exactly as it is.
+    usingFallback = true;
+    file = fallbackFile;
+    Log::Error("Preference store '{0}' cannot be used: {1}. Saving to '{2}' instead", requestedFile.string(),
+               odd, fallbackFile.string());
+    if (const std::string fallbackOdd = OddPlace(fallbackFile); !fallbackOdd.empty()) {
+        saveBlockedReason = "neither the store file nor its fallback '" + fallbackFile.string() +
+                            "' can be used (" + odd + "; " + fallbackOdd + ")";
+        Log::Error("Preference store fallback '{0}' cannot be used either: {1}; changes will not be saved",
+                   fallbackFile.string(), fallbackOdd);
+        StartFromBackup(false);
+        return;
+    }
+    OpenAt(fallbackFile);
+}
+
+void PreferenceStore::OpenAt(const fs::path& path) {
+    StoreCheck main = CheckStore(path, true);
     switch (main.verdict) {
     case Verdict::GOOD:
         connection.reset(main.connection);
         entries = std::move(main.entries);
+        if (!usingFallback && Exists(fallbackFile))
+            Log::Warning("Preference store '{0}' is in use again; its old fallback '{1}' is left as it is",
+                         file.string(), fallbackFile.string());
         RefreshBackup();
         return;
 
     case Verdict::EMPTY:
         connection.reset(main.connection);
+        // Saves went to the fallback while this place was unusable: those are the newest values.
+        if (!usingFallback && StartFromFallback()) return;
         // A store that vanished while a backup exists is most likely one that was moved aside for
         // damage and not saved again before the game closed; starting empty would also overwrite
         // the backup with nothing at the next open.
@@ -367,7 +442,24 @@ void PreferenceStore::Open() {
         Log::Error("Preference store '{0}' is damaged ({1}) and {2}; changes will not be saved over it",
                    file.string(), main.reason, moved.ErrorText());
     }
+    // Saves that went beside an unusable file are newer than any backup.
+    if (!usingFallback && StartFromFallback()) return;
     StartFromBackup(true);
+}
+
+bool PreferenceStore::StartFromFallback() {
+    if (!Exists(fallbackFile) || !OddPlace(fallbackFile).empty()) return false;
+    StoreCheck fallback = CheckStore(fallbackFile, false);
+    Connection fallbackConnection(fallback.connection);
+    if (fallback.verdict != Verdict::GOOD) return false;
+    entries = std::move(fallback.entries);
+    dirty = true;
+    retireFallback = true;
+    if (connection) CreateTable();
+    Log::Warning("Preference store '{0}' is usable again; starting from its fallback '{1}' ({2} keys), which "
+                 "the next save replaces",
+                 file.string(), fallbackFile.string(), entries.size());
+    return true;
 }
 
 bool PreferenceStore::StartFromBackup(bool afterDamage) {
@@ -449,9 +541,63 @@ void PreferenceStore::RefreshBackup() {
     }
 }
 
+std::uint64_t PreferenceStore::Enqueue(Status& refused) {
+    if (!saveBlockedReason.empty()) {
+        std::string text = "Could not save preference store '" + file.string() + "': " + saveBlockedReason;
+        Log::Error("{0}", text);
+        refused = MakeError(text);
+        return 0;
+    }
+    std::uint64_t number = 0;
+    {
+        std::lock_guard lock(commitMutex);
+        // Assigning over the previous copy reuses its strings, so a save in steady play hardly
+        // allocates.
+        waiting.assign(entries.begin(), entries.end());
+        hasWaiting = true;
+        number = ++asked;
+    }
+    commitWanted.notify_one();
+    dirty = false;
+    return number;
+}
+
+std::string PreferenceStore::TakeFailure() {
+    std::string taken;
+    {
+        std::lock_guard lock(commitMutex);
+        taken.swap(failure);
+    }
+    // The failed commit's values are in memory still; the next save has to carry them.
+    if (!taken.empty()) dirty = true;
+    return taken;
+}
+
+Status PreferenceStore::SaveInBackground() {
+    std::string earlier = TakeFailure();
+    if (!earlier.empty()) Log::Error("{0}", earlier);
+    Status refused;
+    if (dirty) Enqueue(refused);
+    if (!refused.Ok()) return refused;
+    if (!earlier.empty()) return MakeError(earlier);
+    return {};
+}
+
 Status PreferenceStore::Save() {
+    // A background commit still running goes first; should it fail, its values are committed again
+    // here with everything since.
+    WaitForCommits();
+    if (std::string earlier = TakeFailure(); !earlier.empty()) Log::Error("{0}", earlier);
     if (!dirty) return {};
-    Status written = saveBlockedReason.empty() ? Write() : Status(MakeError(saveBlockedReason));
+    if (!saveBlockedReason.empty()) {
+        std::string text = "Could not save preference store '" + file.string() + "': " + saveBlockedReason;
+        Log::Error("{0}", text);
+        return MakeError(text);
+    }
+    // The store thread is idle and only this thread wakes it, so the commit runs right here: a
+    // caller that waits anyway should not also wait for another thread to be scheduled.
+    committing.assign(entries.begin(), entries.end());
+    Status written = Commit(committing);
     if (!written.Ok()) {
         std::string text = "Could not save preference store '" + file.string() + "': " + written.ErrorText();
         Log::Error("{0}", text);
@@ -461,7 +607,43 @@ Status PreferenceStore::Save() {
     return {};
 }
 
-Status PreferenceStore::Write() {
+void PreferenceStore::WaitForCommits() {
+    std::unique_lock lock(commitMutex);
+    commitFinished.wait(lock, [this] { return finished == asked; });
+}
+
+void PreferenceStore::CommitLoop() {
+    std::unique_lock lock(commitMutex);
+    while (true) {
+        commitWanted.wait(lock, [this] { return hasWaiting || stopping; });
+        if (!hasWaiting) return; // stopping, with every commit asked for done
+        committing.swap(waiting);
+        hasWaiting = false;
+        const std::uint64_t number = asked;
+        lock.unlock();
+        Status written = Commit(committing);
+        lock.lock();
+        finished = number;
+        if (!written.Ok())
+            failure = "Could not save preference store '" + file.string() + "': " + written.ErrorText();
+        else
+            failure.clear(); // a later commit holds every value the failed one had
+        commitFinished.notify_all();
+    }
+}
+
+Status PreferenceStore::Commit(const Snapshot& rows) {
+    Status written = Write(rows);
+    if (written.Ok() && retireFallback) {
+        retireFallback = false;
+        std::error_code ignored;
+        fs::remove(fallbackFile, ignored);
+        fs::remove(JournalOf(fallbackFile), ignored);
+    }
+    return written;
+}
+
+Status PreferenceStore::Write(const Snapshot& rows) {
     if (!connection) {
         // After damage the old file was moved aside; this creates the fresh one.
         sqlite3* raw = nullptr;
@@ -490,7 +672,7 @@ Status PreferenceStore::Write() {
     Statement insert = Prepare(db, "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)", code);
     if (code != SQLITE_OK) return fail();
     sqlite3_stmt* row = insert.get();
-    for (const auto& [key, value] : entries) {
+    for (const auto& [key, value] : rows) {
         sqlite3_bind_text(row, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const int* number = std::get_if<int>(&value)) {
             sqlite3_bind_text(row, 2, KIND_INT, -1, SQLITE_STATIC);
@@ -579,6 +761,10 @@ const fs::path& PreferenceStore::File() const {
 
 bool PreferenceStore::RecoveredFromDamage() const {
     return recoveredFromDamage;
+}
+
+bool PreferenceStore::UsingFallback() const {
+    return usingFallback;
 }
 
 } // namespace platform

@@ -5,7 +5,7 @@
 // that is not interactable. While a pointer holds it down it reads as pressed, for the pressed look.
 
 #include "platform/core/Event.h"
-#include "platform/events/PointerHandlers.h"
+#include "platform/input/PointerHandlers.h"
 #include "platform/ui/Image.h"
 
 namespace platform {

@@ -1,6 +1,9 @@
 #pragma once
-// The shipped battle scene in a test world, with a fresh save directory and fresh data assets.
+// The battle scene in a test world, with a fresh save directory and fresh data assets: the
+// shipped one, or a small one from tests/data laid over the shipped content where the shipped
+// balance and maps are not what a test is about.
 
+#include "support/FixtureContent.h"
 #include "support/TestWorld.h"
 
 #include "game/battle/EnemyController.h"
@@ -8,6 +11,7 @@
 #include "game/battle/Spawner.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Application.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <filesystem>
@@ -17,26 +21,34 @@ namespace game::test {
 
 class BattleWorld : public platform::test::TestWorld {
 protected:
-    BattleWorld() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("lootguard-battle-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // The small battle: two levels of two stages on maps of three waypoints, two merge slots
+    // and a recycle bin, the first map with a slot locked until its second stage.
+    static constexpr const char* SMALL_BATTLE = "small_battle";
+
+    // `fixture`: a folder of tests/data laid over the shipped content, or null for the shipped.
+    explicit BattleWorld(const char* fixture = nullptr) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir =
+            std::filesystem::temp_directory_path() / ("lootguard-battle-" + std::to_string(::getpid()) + "-" +
+                                                      test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(dataDir);
         platform::Application::SetDataDirectory(dataDir);
-        platform::AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR);
+        platform::AssetDatabase::SetContentRoot(
+            fixture != nullptr ? lootguard::test::MakeFixtureContent(dataDir / "content", fixture)
+                               : std::filesystem::path(LOOTGUARD_CONTENT_DIR));
         platform::AssetDatabase::Clear(); // levels change at run time; every test starts clean
         EXPECT_TRUE(platform::AssetDatabase::InstallScenes(world).Ok());
     }
     ~BattleWorld() override {
         while (!world.Roots().empty())
             platform::DestroyImmediate(world.Roots().front().get());
-        platform::Application::ClosePrefs();
+        platform::PlayerPrefs::Close();
         platform::AssetDatabase::Clear();
         std::filesystem::remove_all(dataDir);
     }
 
     void SaveProgress(int level, int stage) {
-        auto& prefs = platform::Application::Prefs();
+        auto& prefs = platform::PlayerPrefs::Get();
         prefs.SetInt("world_level", level);
         prefs.SetInt("level_stage", stage);
         ASSERT_TRUE(prefs.Save().Ok());

@@ -1,5 +1,5 @@
 #pragma once
-// The shipped battle scene with handles on the board: cards, slots, enemies held in place, the
+// The battle scene (shipped or small) with handles on the board: cards, slots, enemies held in place, the
 // wallet, and pointer gestures made of real input events at the screen points of world objects.
 
 #include "support/BattleWorld.h"
@@ -23,6 +23,8 @@ namespace game::test {
 
 class BoardWorld : public BattleWorld {
 protected:
+    explicit BoardWorld(const char* fixture = nullptr) : BattleWorld(fixture) {}
+
     // The battle with no wave coming: tests place the enemies they need.
     void LoadQuietBattle() {
         platform::Input::Install(world);

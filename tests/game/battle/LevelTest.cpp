@@ -12,8 +12,10 @@ using ::testing::ElementsAre;
 
 namespace {
 
+// On the small battle's content: two maps of two and one slots.
 class Levels : public BattleWorld {
 protected:
+    Levels() : BattleWorld(SMALL_BATTLE) {}
     const platform::Template* Map(const char* path) {
         return platform::AssetDatabase::LoadTemplate(path).Value();
     }
@@ -24,34 +26,34 @@ protected:
 
 TEST_F(Levels, LoadingALevelReplacesTheMapAndAnnouncesIt) {
     auto* manager = platform::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-    manager->levelTemplates = {Map("templates/maps/ReefMap.json"), Map("templates/maps/CoveMap.json")};
+    manager->levelTemplates = {Map("templates/maps/SandbarMap.json"), Map("templates/maps/ShoalMap.json")};
     std::vector<std::string> events;
     manager->onStartedLoadingLevel.Subscribe([&] { events.push_back("started"); });
     manager->onLevelLoaded.Subscribe(
         [&](LevelConfiguration* c) { events.push_back("loaded " + c->levelName); });
 
-    manager->LoadLevel(Level("levels/Level1.json"));
-    platform::Ref<platform::GameObject> first(world.Find("CoveMap"));
+    manager->LoadLevel(Level("levels/Shoal.json"));
+    platform::Ref<platform::GameObject> first(world.Find("ShoalMap"));
     ASSERT_TRUE(first);
     EXPECT_EQ(manager->GetCurrentLevelConfig()->levelObject, first);
-    manager->LoadLevel(Level("levels/Level1.json")); // the same level again: a new instance
-    EXPECT_THAT(events, ElementsAre("loaded Cove", "started", "loaded Cove"));
+    manager->LoadLevel(Level("levels/Shoal.json")); // the same level again: a new instance
+    EXPECT_THAT(events, ElementsAre("loaded Shoal", "started", "loaded Shoal"));
     Step();
     EXPECT_FALSE(first);                                      // the old map went at the end of the frame
-    EXPECT_EQ(world.FindAllWithTag("Node", true).size(), 8u); // one map's slots, not two
+    EXPECT_EQ(world.FindAllWithTag("Node", true).size(), 2u); // one map's slots, not two
 
     LevelScriptable missing;
     missing.levelName = "Atlantis";
     manager->LoadLevel(&missing);
     EXPECT_TRUE(log.Contains(platform::LogLevel::WARNING, "Couldn't find LEVEL CONFIG!"));
     EXPECT_EQ(events.size(), 3u);
-    EXPECT_NE(world.Find("CoveMap"), nullptr); // the previous map stays
+    EXPECT_NE(world.Find("ShoalMap"), nullptr); // the previous map stays
 }
 
 TEST_F(Levels, LevelButtonsUnlockUpToTheLevelReached) {
     for (int reached : {0, 2}) {
         if (reached > 0) {
-            platform::Application::Prefs().SetInt("levelReached", reached);
+            platform::PlayerPrefs::Get().SetInt("levelReached", reached);
         }
         auto* screen = platform::GameObject::Create("LevelSelect");
         auto* loader = screen->AddComponent<LevelLoader>();

@@ -14,10 +14,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
+// The titles of the popups shown: open, or waiting in the queue behind the open one.
 std::vector<std::string> PopupTitles() {
     std::vector<std::string> out;
-    for (platform::Popup* p : platform::PopupService::instance->OpenPopups())
-        if (!p->labels.empty() && p->labels[0]) out.push_back(p->labels[0]->text);
+    auto add = [&](const std::vector<platform::Popup*>& popups) {
+        for (platform::Popup* p : popups)
+            if (!p->labels.empty() && p->labels[0]) out.push_back(p->labels[0]->text);
+    };
+    add(platform::PopupService::instance->OpenPopups());
+    add(platform::PopupService::instance->WaitingPopups());
     return out;
 }
 
@@ -43,7 +48,14 @@ TEST(EnemyHealth, GrowsWithTheStageNumber) {
         EXPECT_NEAR(Spawner::StageHealth(stageId), health, 0.005) << stageId;
 }
 
-class Battle : public BattleWorld {};
+// The spawner's rules on the small battle: they hold for any level, and the shipped balance
+// changes under them.
+class Battle : public BattleWorld {
+protected:
+    Battle() : BattleWorld(SMALL_BATTLE) {}
+};
+// What only the shipped maps can show.
+class ShippedBattle : public BattleWorld {};
 
 TEST_F(Battle, EnemiesSpawnEveryOneAndAHalfSecondsInOrder) {
     LoadBattle();
@@ -131,15 +143,15 @@ TEST_F(Battle, WinningPaysTheRewardOnceAndMovesOn) {
     Spawner::instance->onStageFinished.Subscribe(
         [&](int level, int stage) { finished.emplace_back(level, stage); });
     LevelScriptable* level = Spawner::instance->currentLevel;
-    Stage& rewarded = level->GetAllLevelStages()[4];
+    Stage& rewarded = level->GetAllLevelStages()[0];
     ASSERT_NE(rewarded.waveReward, nullptr);
-    StartStageNow(4);
+    StartStageNow(0);
     WinStage();
     ASSERT_EQ(finished.size(), 1u);
-    EXPECT_EQ(finished[0], std::make_pair(0, 5));
+    EXPECT_EQ(finished[0], std::make_pair(0, 1));
     EXPECT_TRUE(rewarded.hasRewarded);
-    EXPECT_FALSE(Spawner::instance->StageHasActiveReward(5));
-    EXPECT_EQ(Spawner::instance->currentStageIndex, 5);
+    EXPECT_FALSE(Spawner::instance->StageHasActiveReward(1));
+    EXPECT_EQ(Spawner::instance->currentStageIndex, 1);
     EXPECT_THAT(PopupTitles(), ::testing::Contains("Victory!"));
 }
 
@@ -147,12 +159,12 @@ TEST_F(Battle, AnEscapeLosesTheStageOnceAndStepsBack) {
     LoadBattle();
     int lost = 0;
     Spawner::instance->onStageLost.Subscribe([&] { ++lost; });
-    Spawner::instance->currentStageIndex = 3;
+    Spawner::instance->currentStageIndex = 1;
     // Two enemies at the exit in the same frame lose the stage once.
     Spawner::instance->EnemyEscaped();
     Spawner::instance->EnemyEscaped();
     EXPECT_EQ(lost, 1);
-    EXPECT_EQ(Spawner::instance->currentStageIndex, 2);
+    EXPECT_EQ(Spawner::instance->currentStageIndex, 0);
     EXPECT_THAT(PopupTitles(), ElementsAre("Defeat"));
     Step();
     Spawner::instance->currentStageIndex = 0;
@@ -161,7 +173,7 @@ TEST_F(Battle, AnEscapeLosesTheStageOnceAndStepsBack) {
     EXPECT_EQ(Spawner::instance->currentStageIndex, 0); // the first stage is repeated
 }
 
-TEST_F(Battle, EnemiesWalkThePathAndEscapeAtTheExit) {
+TEST_F(ShippedBattle, EnemiesWalkThePathAndEscapeAtTheExit) {
     LoadBattle();
     StepUntil(3.05);
     EnemyController* enemy = Enemies().at(0);
@@ -214,38 +226,37 @@ TEST_F(Battle, LastStageOfALevelLoadsTheNextMap) {
         [&](LevelConfiguration* c) { events.push_back("loaded " + c->levelName); });
     StartStageNow(Spawner::instance->GetMaxStageInLevel() - 1);
     WinStage();
-    EXPECT_THAT(events, ElementsAre("started", "loaded Reef"));
+    EXPECT_THAT(events, ElementsAre("started", "loaded Sandbar"));
     EXPECT_EQ(Spawner::instance->currentLevelIndex, 1);
     EXPECT_EQ(Spawner::instance->currentStageIndex, 0);
-    EXPECT_EQ(world.Find("CoveMap"), nullptr);
-    EXPECT_NE(world.Find("ReefMap"), nullptr);
-    EXPECT_EQ(Spawner::instance->GetCurrentLevelConfiguration()->levelName, "Reef");
+    EXPECT_EQ(world.Find("ShoalMap"), nullptr);
+    EXPECT_NE(world.Find("SandbarMap"), nullptr);
+    EXPECT_EQ(Spawner::instance->GetCurrentLevelConfiguration()->levelName, "Sandbar");
 }
 
 TEST_F(Battle, NextLevelOnTheSameMapStartsWithoutAMapLoad) {
-    SaveProgress(1, 0);
     LoadBattle();
-    // Two levels on one map: the third level borrows the second one's.
+    // Two levels on one map: the second level borrows the first one's.
+    LevelScriptable* first = Spawner::instance->levels[0];
     LevelScriptable* second = Spawner::instance->levels[1];
-    LevelScriptable* third = Spawner::instance->levels[2];
-    third->levelName = second->levelName;
-    third->levelTemplate = second->levelTemplate;
+    second->levelName = first->levelName;
+    second->levelTemplate = first->levelTemplate;
     int loads = 0;
     LevelManager::instance->onLevelLoaded.Subscribe([&](LevelConfiguration*) { ++loads; });
     StartStageNow(Spawner::instance->GetMaxStageInLevel() - 1);
     WinStage();
     EXPECT_EQ(loads, 0);
-    EXPECT_EQ(Spawner::instance->currentLevelIndex, 2);
+    EXPECT_EQ(Spawner::instance->currentLevelIndex, 1);
     EXPECT_EQ(Spawner::instance->currentStageIndex, 0);
     world.StepSeconds(3.1f);
     EXPECT_EQ(Enemies().size(), 1u); // its first stage was prepared and spawns
 }
 
 TEST_F(Battle, AFinishedGameKeepsPlayingTheLastStage) {
-    SaveProgress(3, 0); // one past the last level: what a finished game saves
+    SaveProgress(2, 0); // one past the last level: what a finished game saves
     LoadBattle();
     Spawner* s = Spawner::instance;
-    EXPECT_EQ(s->currentLevelIndex, 2);
+    EXPECT_EQ(s->currentLevelIndex, 1);
     int last = s->GetMaxStageInLevel() - 1;
     EXPECT_EQ(s->currentStageIndex, last);
     world.StepSeconds(6.2f); // a boss stage: 3 s to the wave, 3 s of boss popup
@@ -258,7 +269,7 @@ TEST_F(Battle, AFinishedGameKeepsPlayingTheLastStage) {
         KillAll();
     }
     EXPECT_EQ(wins, 1);
-    EXPECT_EQ(s->currentLevelIndex, 2);
+    EXPECT_EQ(s->currentLevelIndex, 1);
     EXPECT_EQ(s->currentStageIndex, last);
     world.StepSeconds(6.2f);
     EXPECT_FALSE(Enemies().empty());

@@ -1,5 +1,5 @@
-// Turrets in the shipped battle: target choice, cadence, muzzles, shot damage and what bullets do
-// on arrival.
+// Turrets in the small battle (the enemies are placed by hand, so the map is not the point):
+// target choice, cadence, muzzles, shot damage and what bullets do on arrival.
 #include "support/BoardWorld.h"
 
 #include "game/battle/Bullet.h"
@@ -14,6 +14,7 @@ namespace {
 
 class TurretTest : public BoardWorld {
 protected:
+    TurretTest() : BoardWorld(SMALL_BATTLE) {}
     void SetUp() override { LoadQuietBattle(); }
 
     Turret* MapTurret(int cardId, int mergeLevel = 1) {

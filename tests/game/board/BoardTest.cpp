@@ -1,4 +1,6 @@
-// Slots, the merge area and buying, in the shipped battle scene.
+// Slots, the merge area and buying: in the shipped battle scene, and the map slots' rules in the
+// small one, whose two maps share exactly one slot (100) and whose first map locks 101 until its
+// second stage.
 #include "support/BoardWorld.h"
 
 #include "game/economy/SaveGameManager.h"
@@ -11,6 +13,7 @@ namespace {
 
 class BoardTest : public BoardWorld {
 protected:
+    explicit BoardTest(const char* fixture = nullptr) : BoardWorld(fixture) {}
     void SetUp() override { LoadQuietBattle(); }
 
     int CountNamed(const std::string& name) {
@@ -128,13 +131,18 @@ TEST_F(BoardTest, UtilityCardsUpgradeTheMergeArea) {
     EXPECT_FALSE(MergeSlot(lockedBefore[0])->lockedObject->ActiveInHierarchy());
 }
 
-TEST_F(BoardTest, LockedMapSlotUnlocksOnItsStageOnce) {
-    TurretNode* slot = MapSlot(105); // locked until level 0, stage 3
+class SmallBoardTest : public BoardTest {
+protected:
+    SmallBoardTest() : BoardTest(SMALL_BATTLE) {}
+};
+
+TEST_F(SmallBoardTest, LockedMapSlotUnlocksOnItsStageOnce) {
+    TurretNode* slot = MapSlot(101); // locked until level 0, stage 1
     ASSERT_NE(slot, nullptr);
     ASSERT_FALSE(slot->IsUnlocked());
-    Spawner::instance->onStageFinished.Invoke(0, 2);
+    Spawner::instance->onStageFinished.Invoke(0, 0);
     EXPECT_FALSE(slot->IsUnlocked());
-    Spawner::instance->onStageFinished.Invoke(0, 3);
+    Spawner::instance->onStageFinished.Invoke(0, 1);
     EXPECT_TRUE(slot->IsUnlocked());
     EXPECT_FALSE(slot->lockedObject->ActiveInHierarchy());
     const auto popups = world.FindObjectsOfType(rttr::type::get<platform::Popup>());
@@ -142,17 +150,17 @@ TEST_F(BoardTest, LockedMapSlotUnlocksOnItsStageOnce) {
     for (auto* p : popups)
         shown += p->GetGameObject()->GetName().rfind("NewTurretSlot", 0) == 0;
     EXPECT_EQ(shown, 1);
-    Spawner::instance->onStageFinished.Invoke(0, 3);
+    Spawner::instance->onStageFinished.Invoke(0, 1);
     int again = 0;
     for (auto* p : world.FindObjectsOfType(rttr::type::get<platform::Popup>()))
         again += p->GetGameObject()->GetName().rfind("NewTurretSlot", 0) == 0;
     EXPECT_EQ(again, 1);
 }
 
-TEST_F(BoardTest, MapTurretsTravelByOrderIdAcrossAMapChange) {
-    Build(MapSlot(101), 6, 3);  // order id shared by both maps
-    Build(MapSlot(106), 10, 2); // the next map has no slot 106
-    MapSlot(106)->UnlockNode();
+TEST_F(SmallBoardTest, MapTurretsTravelByOrderIdAcrossAMapChange) {
+    Build(MapSlot(100), 6, 3);  // order id shared by both maps
+    Build(MapSlot(101), 10, 2); // the next map has no slot 101
+    MapSlot(101)->UnlockNode();
     Build(MergeSlot(0), 1, 2);
     // Move on to the second level: its map loads in place of the first.
     Spawner::instance->currentLevelIndex = 1;
@@ -161,15 +169,15 @@ TEST_F(BoardTest, MapTurretsTravelByOrderIdAcrossAMapChange) {
     Spawner::instance->LoadLevel();
     Step();
     Step();
-    ASSERT_EQ(Spawner::instance->GetCurrentLevelConfiguration()->levelName, "Reef");
-    TurretNode* shared = MapSlot(101);
+    ASSERT_EQ(Spawner::instance->GetCurrentLevelConfiguration()->levelName, "Sandbar");
+    TurretNode* shared = MapSlot(100);
     ASSERT_NE(shared, nullptr);
     Turret* moved = shared->GetNodeTurret();
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->turretCard->DefId, 6);
     EXPECT_EQ(moved->mergeLevel, 3);
     EXPECT_TRUE(moved->canShoot);
-    EXPECT_EQ(MapSlot(106), nullptr);
+    EXPECT_EQ(MapSlot(101), nullptr);
     EXPECT_EQ(MergeSlot(0)->GetNodeTurret()->mergeLevel, 2); // the merge area stays as it was
     // The lists hold the merge turret and the rebuilt map turret only.
     EXPECT_EQ(Plane().GetAllTurretsInGame().size(), 2u);

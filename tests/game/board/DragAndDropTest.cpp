@@ -1,5 +1,6 @@
 // Every drop outcome, driven by real pointer events through the event system: press on a turret,
-// drag it over the board, release.
+// drag it over the board, release. On the small battle: two merge slots and a recycle bin, a
+// map with one open slot (100) and one locked (101).
 #include "support/BoardWorld.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,9 @@ namespace {
 
 class DragAndDropTest : public BoardWorld {
 protected:
+    DragAndDropTest() : BoardWorld(SMALL_BATTLE) {}
     void SetUp() override {
         LoadQuietBattle();
-        Plane().mergeNodes[1]->UnlockNode();
-        Plane().mergeNodes[2]->UnlockNode();
         MoveAndMergeManager::instance->OnTurretMerge.Subscribe([this] { ++merges; });
         MoveAndMergeManager::instance->OnTurretMove.Subscribe(
             [this](platform::GameObject* to) { moves.push_back(to); });
@@ -43,13 +43,13 @@ TEST_F(DragAndDropTest, EqualTypeAndLevelMerge) {
 TEST_F(DragAndDropTest, OtherLevelOrTypeSwaps) {
     Turret* dragged = Build(MergeSlot(0), 6, 2);
     Turret* higher = Build(MergeSlot(1), 6, 3);
-    Turret* freeze = Build(MergeSlot(2), 14, 2);
+    Turret* freeze = Build(MapSlot(100), 14, 2);
     DragTurret(MergeSlot(0), MergeSlot(1));
     EXPECT_EQ(MergeSlot(1)->GetNodeTurret(), dragged);
     EXPECT_EQ(MergeSlot(0)->GetNodeTurret(), higher);
     EXPECT_EQ(higher->turretsNode.Get(), MergeSlot(0));
-    DragTurret(MergeSlot(1), MergeSlot(2));
-    EXPECT_EQ(MergeSlot(2)->GetNodeTurret(), dragged);
+    DragTurret(MergeSlot(1), MapSlot(100));
+    EXPECT_EQ(MapSlot(100)->GetNodeTurret(), dragged);
     EXPECT_EQ(MergeSlot(1)->GetNodeTurret(), freeze);
     EXPECT_EQ(merges, 0);
     EXPECT_TRUE(moves.empty()); // a swap raises no move
@@ -64,14 +64,14 @@ TEST_F(DragAndDropTest, MoveToEmptySlotChangesWhetherItShoots) {
     EXPECT_FALSE(turret->canShoot);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0], MergeSlot(1)->GetGameObject());
-    DragTurret(MergeSlot(1), MapSlot(102));
+    DragTurret(MergeSlot(1), MapSlot(100));
     EXPECT_TRUE(turret->canShoot);
-    EXPECT_EQ(turret->GetTransform()->GetPosition(), MapSlot(102)->GetBuildPosition());
+    EXPECT_EQ(turret->GetTransform()->GetPosition(), MapSlot(100)->GetBuildPosition());
 }
 
 TEST_F(DragAndDropTest, LockedSlotOrEmptyGroundReturnsIt) {
     Turret* turret = Build(MergeSlot(0), 1, 1);
-    TurretNode* locked = MapSlot(105);
+    TurretNode* locked = MapSlot(101);
     ASSERT_FALSE(locked->IsUnlocked());
     DragTurret(MergeSlot(0), locked);
     EXPECT_EQ(MergeSlot(0)->GetNodeTurret(), turret);

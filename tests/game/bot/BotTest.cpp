@@ -1,12 +1,15 @@
 // The bot playing the shipped game headless, the way `make run` shows it without a display: it
-// wins the whole first level, reports every stage in one line, and replays exactly from a seed.
+// wins the whole first level, reports every stage in one line, and replays exactly from a seed,
+// into the one known saved game.
 
 #include "support/AutomationSession.h"
 
 #include "game/Constants.h"
 #include "platform/store/PreferenceStore.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -38,30 +41,71 @@ TEST(Bot, WinsTheFirstLevelHeadless) {
     std::filesystem::remove_all(dir);
 }
 
-// Two runs with one seed end in the same saved game (the instant of the save aside).
-TEST(Bot, AFixedSeedReplaysTheSameGame) {
-    auto play = [](const std::string& name) {
-        const auto dir = lootguard::test::FreshDirectory(name);
-        {
-            lootguard::test::Child run(
-                {"--headless", "--bot", "--seconds", "200", "--seed", "11", "--data-dir", dir.string()},
-                dir / "stderr.txt");
-            while (run.ReadLine()) {
-            }
-            EXPECT_EQ(run.Wait(), 0);
+// The saved game a fixed-seed bot run ends in, the instant of the save aside: every key with its
+// type and value, sorted by key.
+std::map<std::string, std::string> PlayAndReadSave(const std::string& name, int seed, int seconds) {
+    const auto dir = lootguard::test::FreshDirectory(name);
+    {
+        lootguard::test::Child run({"--headless", "--bot", "--seconds", std::to_string(seconds), "--seed",
+                                    std::to_string(seed), "--data-dir", dir.string()},
+                                   dir / "stderr.txt");
+        while (run.ReadLine()) {
         }
-        std::map<std::string, std::string> saved;
-        platform::PreferenceStore store(dir / "prefs.db");
-        for (const std::string& key : store.Keys())
-            if (key != game::Constants::SAVE_TIME)
-                saved[key] = store.GetString(key, "") + "|" + std::to_string(store.GetInt(key, -7));
-        std::filesystem::remove_all(dir);
-        return saved;
-    };
-    const auto first = play("replay-1");
-    const auto second = play("replay-2");
+        EXPECT_EQ(run.Wait(), 0);
+    }
+    std::map<std::string, std::string> saved;
+    platform::PreferenceStore store(dir / "prefs.db");
+    for (const std::string& key : store.Keys()) {
+        if (key == game::Constants::SAVE_TIME) continue;
+        // A stored value reads the same under any default; the other types read the default.
+        if (store.GetInt(key, 0) == store.GetInt(key, 1))
+            saved[key] = "int " + std::to_string(store.GetInt(key));
+        else if (store.GetFloat(key, 0.0f) == store.GetFloat(key, 1.0f))
+            saved[key] = fmt::format("float {:a}", store.GetFloat(key));
+        else
+            saved[key] = "text " + store.GetString(key);
+    }
+    std::filesystem::remove_all(dir);
+    return saved;
+}
+
+// FNV-1a over "key=value" lines: the same on every run and machine.
+std::uint64_t HashOf(const std::map<std::string, std::string>& saved) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const auto& [key, value] : saved)
+        for (const std::string& part : {key, std::string("="), value, std::string("\n")})
+            for (unsigned char c : part) {
+                hash ^= c;
+                hash *= 1099511628211ull;
+            }
+    return hash;
+}
+
+// Two runs with one seed end in the same saved game.
+TEST(Bot, AFixedSeedReplaysTheSameGame) {
+    const auto first = PlayAndReadSave("replay-1", 11, 200);
+    const auto second = PlayAndReadSave("replay-2", 11, 200);
     EXPECT_GT(first.size(), 50u);
     EXPECT_EQ(first, second);
+}
+
+// The saved game of seed 11 after 200 s, as a hash. It moves with every deliberate change to
+// what the game does (rules, balance, the content the bot meets) and with nothing else: when such
+// a change moves it, the failing test prints the new value to put here in the same commit.
+constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x86dd0ab2e1f6e61cull;
+
+TEST(Bot, AFixedSeedEndsInTheGoldenSavedGame) {
+    const auto saved = PlayAndReadSave("golden", 11, 200);
+    std::string listing;
+    for (const auto& [key, value] : saved)
+        listing += "  " + key + " = " + value + "\n";
+    EXPECT_EQ(HashOf(saved), GOLDEN_SAVED_GAME)
+        << fmt::format("The fixed-seed game ended in another saved game, hash {:#x}.\n"
+                       "If gameplay changed on purpose (rules, balance, content), set GOLDEN_SAVED_GAME in "
+                       "tests/game/bot/BotTest.cpp to {:#x} in the same commit. If not, this is a "
+                       "regression: the game no longer plays the same from the same seed.\n"
+                       "The saved game:\n{}",
+                       HashOf(saved), HashOf(saved), listing);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/economy/TurretsCardManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <filesystem>
@@ -30,12 +31,12 @@ protected:
     ~EconomyWorld() override {
         while (!world.Roots().empty())
             platform::DestroyImmediate(world.Roots().front().get());
-        platform::Application::ClosePrefs();
+        platform::PlayerPrefs::Close();
         platform::Clock::SetFixed(std::nullopt, std::nullopt);
         std::filesystem::remove_all(dataDir);
     }
 
-    platform::PreferenceStore& Prefs() { return platform::Application::Prefs(); }
+    platform::PreferenceStore& Prefs() { return platform::PlayerPrefs::Get(); }
 
     TurretCard* MakeCard(int id, TurretCardType type, TurretCardRarity rarity = TurretCardRarity::COMMON) {
         auto card = std::make_unique<TurretCard>();

@@ -5,6 +5,7 @@
 #include "game/Constants.h"
 #include "game/economy/LoadGameManager.h"
 #include "game/economy/SaveGameManager.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ namespace {
 
 class SaveGameManagerTest : public BoardWorld {
 protected:
-    static platform::PreferenceStore& Prefs() { return platform::Application::Prefs(); }
+    static platform::PreferenceStore& Prefs() { return platform::PlayerPrefs::Get(); }
 
     // What a restart of the game does: a new process with the same data directory.
     void Restart() {
         while (!world.Roots().empty())
             platform::DestroyImmediate(world.Roots().front().get());
-        platform::Application::ClosePrefs();
+        platform::PlayerPrefs::Close();
         platform::AssetDatabase::Clear();
         ASSERT_TRUE(platform::AssetDatabase::InstallScenes(world).Ok());
         LoadQuietBattle();
@@ -123,6 +124,22 @@ TEST_F(SaveGameManagerTest, SavesEveryFiveSecondsAndOnEveryPauseChange) {
     world.SetApplicationPaused(false);
     EXPECT_EQ(saves(), 4u);
     EXPECT_TRUE(Prefs().HasKey(Constants::SAVE_TIME));
+}
+
+// The periodic save commits on the store's thread; the pause save is on disk before the notice
+// returns, because a paused app may be killed at once.
+TEST_F(SaveGameManagerTest, ThePauseSaveIsOnDiskWhenTheNoticeReturns) {
+    LoadQuietBattle();
+    const auto onDisk = [this] {
+        return platform::PreferenceStore(dataDir / "prefs.db").GetInt(Constants::SAVE_GOLD_CURRENCY, -1);
+    };
+    SetGold(77);
+    world.SetApplicationPaused(true);
+    EXPECT_EQ(onDisk(), 77);
+    SetGold(78);
+    world.StepSeconds(5.1f);
+    Prefs().WaitForCommits();
+    EXPECT_EQ(onDisk(), 78);
 }
 
 TEST_F(SaveGameManagerTest, NoSaveBeforeTheManagersHaveReadTheSavedGame) {

@@ -6,6 +6,7 @@
 #include "game/Constants.h"
 #include "platform/store/PreferenceStore.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,31 @@ TEST(SavedGameProcess, AHeadlessRunSavesAndTheNextRunResumesThere) {
     EXPECT_EQ(ask({{"cmd", "call"}, {"path", "TurretsCardManager.GetSelectedTurretIdsForSave"}})["result"],
               selection);
     EXPECT_EQ(next.Quit(), 0);
+    std::filesystem::remove_all(dir);
+}
+
+// A game that could never be saved is refused at start instead of being played for nothing.
+TEST(SavedGameProcess, ADataDirectoryThatCannotHoldSavesIsRefusedAtStart) {
+    const auto dir = lootguard::test::FreshDirectory("bad-data-dir");
+    const auto file = dir / "a-file";
+    std::ofstream(file) << "not a folder";
+    const struct {
+        std::filesystem::path dataDir;
+        const char* says;
+    } cases[] = {{file, "is not a folder"}, {file / "saves", "cannot be created"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataDir.string());
+        const auto errors = dir / "stderr.txt";
+        lootguard::test::Child run({"--headless", "--seconds", "1", "--data-dir", c.dataDir.string()},
+                                   errors);
+        run.CloseInput();
+        EXPECT_EQ(run.Wait(), 2);
+        std::ifstream in(errors);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("--data-dir: the data directory '" + c.dataDir.string() + "' " + c.says),
+                  std::string::npos)
+            << text;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -122,7 +122,7 @@ TEST_F(SavedGame, EveryGetterHasItsDefaultOnAnEmptyStoreAndReadsItsKey) {
         {"level_stage", G::GetSavedStage, 0, 11},
         {"buy_turret_cost", G::GetSavedBuyTurretCost, 2, 40},
         {"buy_turret_merge_level", G::GetSavedBuyTurretMergeLevel, 1, 3},
-        {"double_damage_remaining_secs", G::GetDoubleDamageRemainingTime, 0, 5000000000LL, "5000000000"},
+        {"double_damage_remaining_secs", G::GetDoubleDamageRemainingTime, 0, 3000000000LL, "3000000000"},
         {"double_damage_ad_reward_progress", G::GetDoubleDamageAdRewardProgress, 0, 2},
         {"double_gold_remaining_secs", G::GetDoubleGoldRemainingTime, 0, 120, "120"},
         {"double_gold_ad_reward_progress", G::GetDoubleGoldAdRewardProgress, 0, 4},

@@ -10,6 +10,7 @@
 using platform::LogLevel;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 
 namespace game::test {
 namespace {
@@ -133,15 +134,20 @@ TEST_F(SavedSelection, UnknownIdsAreSkipped) {
     EXPECT_THAT(LoadWith("x;42;7"), ElementsAre(7));
 }
 
-TEST_F(SavedSelection, ADamagedSaveCannotSelectAUtilityCardOrTwoOfAType) {
-    EXPECT_THAT(LoadWith("18;3;2;7;"), ElementsAre(3, 7));
+// The saved ids are appended as they are: a second card of a type stays selected (it used to be
+// dropped with a warning). A utility card is still refused: it builds no turret in play.
+TEST_F(SavedSelection, IsRestoredAsSavedWithTwoCardsOfATypeButNoUtilityCard) {
+    EXPECT_THAT(LoadWith("18;3;2;7;"), ElementsAre(3, 2, 7));
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::WARNING, "card 18 is a utility card"));
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::WARNING, "card 2 is a second card of its type"));
+    EXPECT_EQ(collection->GetSelectedTurretIdsForSave(), "3;2;7;");
 }
 
-TEST_F(SavedSelection, AnEmptySelectionFallsBackToTheStarterCard) {
-    EXPECT_THAT(LoadWith(""), ElementsAre(1));
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::WARNING, "selects no card"));
+// An empty saved text is an empty selection (the starter card used to be put in its place); the
+// first copies of a level-1 card then select it, the starter card included.
+TEST_F(SavedSelection, AnEmptySavedTextIsAnEmptySelectionUntilCopiesSelectACard) {
+    EXPECT_THAT(LoadWith(""), IsEmpty());
+    wallet->ModifyCardCurrency(1, 1);
+    EXPECT_THAT(SelectedIds(), ElementsAre(1));
 }
 
 // Whichever manager starts first, the saved selection is in before the saved copies are

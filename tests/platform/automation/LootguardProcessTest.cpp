@@ -15,6 +15,7 @@
 
 using nlohmann::json;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -38,8 +39,10 @@ protected:
     ~LootguardProcess() override { fs::remove_all(root); }
 
     void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
-    std::string Errors() const {
-        std::ifstream in(root / "stderr.txt");
+    std::string Errors() const { return Read(root / "stderr.txt"); }
+    std::string LogFile() const { return Read(root / "data" / "lootguard.log"); }
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -92,8 +95,9 @@ TEST_F(LootguardProcess, AutomationAnswersOneLinePerCommandInOrder) {
     EXPECT_EQ(quit, json({{"ok", true}}));
     EXPECT_EQ(child.ReadLine(), std::nullopt) << "nothing may follow the answer to quit";
     EXPECT_EQ(child.Wait(), 0);
-    // The log went to standard error, and standard output held only answers.
-    EXPECT_THAT(Errors(), HasSubstr("loaded scene \"Boot\""));
+    // The traces went to the log file, not to the terminal; standard output held only answers.
+    EXPECT_THAT(LogFile(), HasSubstr("loaded scene \"Boot\""));
+    EXPECT_THAT(Errors(), Not(HasSubstr("loaded scene")));
 }
 
 TEST_F(LootguardProcess, AutomationEndsAtTheEndOfInput) {
@@ -103,7 +107,39 @@ TEST_F(LootguardProcess, AutomationEndsAtTheEndOfInput) {
     std::string out = child.ReadAll();
     EXPECT_EQ(child.Wait(), 0);
     EXPECT_THAT(out, HasSubstr(R"("name":"Wave")"));
-    EXPECT_THAT(Errors(), HasSubstr("seed 5"));
+    EXPECT_THAT(LogFile(), HasSubstr("seed 5"));
+}
+
+// Traces are many: they go to lootguard.log in the data directory (the run before kept as
+// lootguard.log.1) and reach standard error only with --verbose. Warnings always do, and standard
+// output keeps only the run's report.
+TEST_F(LootguardProcess, TracesGoToTheLogFileAndWarningsToStandardError) {
+    // Two popup services: the second one is reported with a warning when the scene loads.
+    Write("content/scenes/Boot.json", R"({"objects": [
+        {"name": "First", "rect": true, "components": [{"type": "PopupService"}]},
+        {"name": "Second", "rect": true, "components": [{"type": "PopupService"}]}]})");
+    const std::string warning = "a second PopupService on /Second is ignored";
+    const std::string trace = "loaded scene \"Boot\"";
+
+    auto [out, code] = RunToEnd(Args({"--headless", "--seconds", "1", "--seed", "7"}));
+    EXPECT_EQ(code, 0);
+    EXPECT_THAT(Errors(), HasSubstr(warning));
+    EXPECT_THAT(Errors(), Not(HasSubstr(trace)));
+    EXPECT_THAT(out, Not(HasSubstr(trace)));
+    EXPECT_THAT(out, HasSubstr("done after 1.0 s, 60 frames"));
+    EXPECT_THAT(LogFile(), HasSubstr(trace));
+    EXPECT_THAT(LogFile(), HasSubstr("seed 7"));
+    EXPECT_THAT(LogFile(), HasSubstr(warning));
+
+    std::tie(out, code) = RunToEnd(Args({"--headless", "--seconds", "1", "--seed", "8", "--verbose"}));
+    EXPECT_EQ(code, 0);
+    EXPECT_THAT(Errors(), HasSubstr(trace));
+    EXPECT_THAT(Errors(), HasSubstr(warning));
+    EXPECT_THAT(out, Not(HasSubstr(trace)));
+    // Each run starts the file afresh; the one before is kept beside it.
+    EXPECT_THAT(LogFile(), HasSubstr("seed 8"));
+    EXPECT_THAT(LogFile(), Not(HasSubstr("seed 7")));
+    EXPECT_THAT(Read(root / "data" / "lootguard.log.1"), HasSubstr("seed 7"));
 }
 
 TEST_F(LootguardProcess, HeadlessRunReportsProgressAndEnds) {
@@ -112,7 +148,8 @@ TEST_F(LootguardProcess, HeadlessRunReportsProgressAndEnds) {
     EXPECT_THAT(out, HasSubstr("running scene \"Boot\" headless for 20.0 s: 3 objects"));
     EXPECT_THAT(out, HasSubstr("10.0 s (game time 10.0 s), frame 600, 3 objects"));
     EXPECT_THAT(out, HasSubstr("20.0 s (game time 20.0 s), frame 1200, 3 objects"));
-    EXPECT_THAT(out, HasSubstr("done after 20.0 s, 1200 frames: 0 warnings, 0 errors"));
+    EXPECT_THAT(out, HasSubstr("done after 20.0 s, 1200 frames: 0 warnings, 0 errors\nmean simulation "));
+    EXPECT_THAT(out, ::testing::ContainsRegex("mean simulation [0-9]+\\.[0-9][0-9] ms per frame"));
 }
 
 TEST_F(LootguardProcess, BadOptionsPrintUsageAndExitTwo) {
@@ -123,6 +160,12 @@ TEST_F(LootguardProcess, BadOptionsPrintUsageAndExitTwo) {
         {{"--scene"}, "--scene needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--automation", "--seconds", "5"}, "--seconds bounds a headless run"},
+        {{"--seconds", "1e300"}, "--seconds needs a number of seconds above 0 and at most 1000000"},
+        {{"--seconds", "2000000"}, "at most 1000000, got \"2000000\""},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given more than once"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--data-dir=a", "--data-dir", "b"}, "--data-dir is given more than once"},
+        {{"-h", "--help"}, "--help is given more than once"},
     };
     for (const auto& [args, expected] : cases) {
         auto [out, code] = RunToEnd(args);

@@ -72,14 +72,14 @@ TEST_F(SceneTree, SiblingOrderAndReparenting) {
         order.push_back(c->GetName());
     EXPECT_THAT(order, ElementsAre("c", "b", "a"));
 
-    p->GetTransform()->localPosition = {10, 0, 0};
-    p->GetTransform()->localScale = {2, 2, 2};
+    p->GetTransform()->SetLocalPosition({10, 0, 0});
+    p->GetTransform()->SetLocalScale({2, 2, 2});
     auto* loose = GameObject::Create("loose");
-    loose->GetTransform()->localPosition = {4, 0, 0};
+    loose->GetTransform()->SetLocalPosition({4, 0, 0});
     loose->SetParent(p);
     EXPECT_EQ(loose->GetParent(), p);
     EXPECT_NEAR(loose->GetTransform()->GetPosition().x, 4, 1e-5);
-    EXPECT_NEAR(loose->GetTransform()->localPosition.x, -3, 1e-5);
+    EXPECT_NEAR(loose->GetTransform()->GetLocalPosition().x, -3, 1e-5);
     loose->SetParent(nullptr, false);
     EXPECT_NEAR(loose->GetTransform()->GetPosition().x, -3, 1e-5);
     LogCapture errors;
@@ -92,7 +92,7 @@ TEST_F(SceneTree, TransformsComposeThroughParents) {
     auto* p = GameObject::Create("P");
     auto* c = GameObject::Create("C", p);
     p->GetTransform()->SetEulerAngles({0, 90, 0});
-    c->GetTransform()->localPosition = {0, 0, 1};
+    c->GetTransform()->SetLocalPosition({0, 0, 1});
     glm::vec3 world = c->GetTransform()->GetPosition();
     EXPECT_NEAR(world.x, 1, 1e-5); // +z turned 90 degrees about y points along +x
     EXPECT_NEAR(world.z, 0, 1e-5);

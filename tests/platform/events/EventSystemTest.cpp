@@ -4,8 +4,8 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/events/EventSystem.h"
-#include "platform/events/PointerHandlers.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerHandlers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -83,7 +83,7 @@ protected:
         Input::Install(world);
         GameObject* eye = GameObject::Create("Main Camera");
         eye->SetTag(Camera::MAIN_CAMERA_TAG);
-        eye->GetTransform()->localPosition = {0, 20, 0};
+        eye->GetTransform()->SetLocalPosition({0, 20, 0});
         eye->GetTransform()->SetLocalEulerAngles({90, 0, 0}); // looking straight down
         camera = eye->AddComponent<Camera>();
         events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -94,8 +94,8 @@ protected:
     template <typename H = PointerLog>
     H* Piece(const std::string& name, glm::vec3 at, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);
-        o->GetTransform()->localPosition = at;
-        o->AddComponent<BoxCollider>()->size = {2, 2, 2};
+        o->GetTransform()->SetLocalPosition(at);
+        o->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
         return o->AddComponent<H>();
     }
     glm::vec2 Screen(glm::vec3 world) const {
@@ -203,7 +203,7 @@ TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverThePressedObject) {
 TEST_F(EventSystemTest, HandlersAreFoundUpTheParents) {
     auto* turret = Piece("Turret", {0, 0, 0});
     GameObject* barrel = GameObject::Create("Barrel", turret->GetGameObject());
-    barrel->GetTransform()->localPosition = {0, 2, 0};
+    barrel->GetTransform()->SetLocalPosition({0, 2, 0});
     barrel->AddComponent<BoxCollider>();
     Tap(Screen({0, 0, 0}));
     EXPECT_THAT(Take(), ElementsAre("down Turret", "up Turret", "click Turret"));

@@ -19,17 +19,17 @@ protected:
     SphereCollider* Sphere(const std::string& name, glm::vec3 at, float radius, int layer = 0) {
         GameObject* o = GameObject::Create(name);
         o->SetLayer(layer);
-        o->GetTransform()->localPosition = at;
+        o->GetTransform()->SetLocalPosition(at);
         auto* c = o->AddComponent<SphereCollider>();
-        c->radius = radius;
+        c->SetRadius(radius);
         return c;
     }
     BoxCollider* Box(const std::string& name, glm::vec3 at, glm::vec3 size, int layer = 0) {
         GameObject* o = GameObject::Create(name);
         o->SetLayer(layer);
-        o->GetTransform()->localPosition = at;
+        o->GetTransform()->SetLocalPosition(at);
         auto* c = o->AddComponent<BoxCollider>();
-        c->size = size;
+        c->SetSize(size);
         return c;
     }
     static std::string HitName(const Ray& ray, float maxDistance = 100.0f,
@@ -158,16 +158,16 @@ TEST_F(PhysicsQueryTest, RaysMeetSpheresAndBoxesWhereTheirTransformsPutThem) {
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject* o = GameObject::Create(c.what);
-        o->GetTransform()->localPosition = {0, 0, 10};
-        o->GetTransform()->localScale = c.scale;
+        o->GetTransform()->SetLocalPosition({0, 0, 10});
+        o->GetTransform()->SetLocalScale(c.scale);
         o->GetTransform()->SetLocalEulerAngles(c.euler);
         Collider* collider = nullptr;
         if (c.box)
-            collider = o->AddComponent<BoxCollider>(), static_cast<BoxCollider*>(collider)->size = c.size;
+            collider = o->AddComponent<BoxCollider>(), static_cast<BoxCollider*>(collider)->SetSize(c.size);
         else
             collider = o->AddComponent<SphereCollider>(),
-            static_cast<SphereCollider*>(collider)->radius = c.size.x;
-        collider->center = c.center;
+            static_cast<SphereCollider*>(collider)->SetRadius(c.size.x);
+        collider->SetCenter(c.center);
 
         RaycastHit hit;
         ASSERT_EQ(Physics::Raycast(c.ray, hit, c.maxDistance), c.hits);
@@ -226,21 +226,21 @@ TEST_F(PhysicsQueryTest, OverlapSphereMatchesBruteForceOnARandomField) {
     std::uniform_real_distribution<float> pos(-60, 60), unit(0, 1);
     std::vector<Collider*> all;
     GameObject* parent = GameObject::Create("Field");
-    parent->GetTransform()->localPosition = {3, 0, -2};
+    parent->GetTransform()->SetLocalPosition({3, 0, -2});
     for (int i = 0; i < 3000; ++i) {
         GameObject* o = GameObject::Create("c" + std::to_string(i), i % 3 == 0 ? parent : nullptr);
         o->SetLayer(static_cast<int>(rng() % 4));
-        o->GetTransform()->localPosition = {pos(rng), unit(rng) * 4 - 2, pos(rng)};
+        o->GetTransform()->SetLocalPosition({pos(rng), unit(rng) * 4 - 2, pos(rng)});
         o->GetTransform()->SetLocalEulerAngles({unit(rng) * 360, unit(rng) * 360, unit(rng) * 360});
-        o->GetTransform()->localScale = glm::vec3(0.3f + unit(rng) * 2);
+        o->GetTransform()->SetLocalScale(glm::vec3(0.3f + unit(rng) * 2));
         if (i % 2 == 0) {
             auto* s = o->AddComponent<SphereCollider>();
-            s->radius = 0.2f + unit(rng);
-            s->center = {unit(rng) - 0.5f, 0, 0};
+            s->SetRadius(0.2f + unit(rng));
+            s->SetCenter({unit(rng) - 0.5f, 0, 0});
             all.push_back(s);
         } else {
             auto* b = o->AddComponent<BoxCollider>();
-            b->size = {0.2f + unit(rng) * 2, 0.2f + unit(rng), 0.2f + unit(rng) * 3};
+            b->SetSize({0.2f + unit(rng) * 2, 0.2f + unit(rng), 0.2f + unit(rng) * 3});
             b->isTrigger = i % 5 == 0;
             all.push_back(b);
         }
@@ -262,10 +262,11 @@ TEST_F(PhysicsQueryTest, OverlapSphereMatchesBruteForceOnARandomField) {
 
     // Between frames the query sees every change at once.
     for (std::size_t i = 0; i < all.size(); i += 7)
-        all[i]->GetTransform()->localPosition += glm::vec3(5, 0, -5);
+        all[i]->GetTransform()->SetLocalPosition(all[i]->GetTransform()->GetLocalPosition() +
+                                                 glm::vec3(5, 0, -5));
     for (std::size_t i = 3; i < all.size(); i += 11)
         all[i]->SetEnabled(false);
-    parent->GetTransform()->localPosition = {-4, 0, 6};
+    parent->GetTransform()->SetLocalPosition({-4, 0, 6});
     Step();
     checkQueries(100);
     for (std::size_t i = 5; i < all.size(); i += 13)
@@ -300,7 +301,7 @@ protected:
     void Update() override {
         std::vector<Collider*> r;
         counts.push_back(Physics::OverlapSphere({0, 0, 0}, 1, r));
-        moved->GetTransform()->localPosition = {50, 0, 0};
+        moved->GetTransform()->SetLocalPosition({50, 0, 0});
         counts.push_back(Physics::OverlapSphere({0, 0, 0}, 1, r));
         Physics::SyncTransforms();
         counts.push_back(Physics::OverlapSphere({0, 0, 0}, 1, r));
@@ -328,12 +329,12 @@ TEST_F(PhysicsQueryTest, CollidersTakeTheirFieldsFromContent) {
         "isTrigger": true, "center": {"x": 0, "y": 1, "z": 0}})"),
                                      nullptr, {"type"})
                     .Ok());
-    EXPECT_EQ(box->size, glm::vec3(1, 2, 3));
+    EXPECT_EQ(box->GetSize(), glm::vec3(1, 2, 3));
     EXPECT_TRUE(box->isTrigger);
-    EXPECT_EQ(box->center, glm::vec3(0, 1, 0));
+    EXPECT_EQ(box->GetCenter(), glm::vec3(0, 1, 0));
     auto* sphere = o->AddComponent<SphereCollider>();
     ASSERT_TRUE(JsonValue::SetFields(*sphere, nlohmann::json::parse(R"({"radius": 0.4})"), nullptr).Ok());
-    EXPECT_FLOAT_EQ(sphere->radius, 0.4f);
+    EXPECT_FLOAT_EQ(sphere->GetRadius(), 0.4f);
     const Status bad = JsonValue::SetFields(*sphere, nlohmann::json::parse(R"({"radius": "big"})"), nullptr);
     EXPECT_FALSE(bad.Ok());
     EXPECT_THAT(bad.ErrorText(), ::testing::HasSubstr("radius"));

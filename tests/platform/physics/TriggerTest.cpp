@@ -2,8 +2,10 @@
 
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <random>
@@ -47,7 +49,7 @@ protected:
     template <typename C>
     C* Make(const std::string& name, glm::vec3 at, bool trigger, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);
-        o->GetTransform()->localPosition = at;
+        o->GetTransform()->SetLocalPosition(at);
         o->AddComponent<TriggerLog>();
         auto* c = o->AddComponent<C>();
         c->isTrigger = trigger;
@@ -64,16 +66,16 @@ TEST_F(TriggerTest, EnterAndExitOncePerChangeOnBothSides) {
     Step();
     EXPECT_THAT(Take(), IsEmpty());
 
-    enemy->GetTransform()->localPosition = {0.8f, 0, 0};
+    enemy->GetTransform()->SetLocalPosition({0.8f, 0, 0});
     Step(3);
     EXPECT_THAT(Take(), ElementsAre("Turret enter Enemy", "Enemy enter Turret"));
 
-    enemy->GetTransform()->localPosition = {1.0f, 0, 0}; // faces touching only: apart
+    enemy->GetTransform()->SetLocalPosition({1.0f, 0, 0}); // faces touching only: apart
     Step(2);
     EXPECT_THAT(Take(), ElementsAre("Turret exit Enemy", "Enemy exit Turret"));
 
     // Two solid colliders report nothing; a trigger turned solid ends the contact.
-    enemy->GetTransform()->localPosition = {0, 0, 0};
+    enemy->GetTransform()->SetLocalPosition({0, 0, 0});
     Step();
     EXPECT_THAT(Take(), ElementsAre("Turret enter Enemy", "Enemy enter Turret"));
     turret->isTrigger = false;
@@ -110,7 +112,7 @@ TEST_F(TriggerTest, LeavingTheSceneEndsTheContactWithOneExitForTheSurvivor) {
         {"collider destroyed", [](Collider& e) { Destroy(&e); }, {"Turret exit Enemy"}},
         {"moved away",
          [](Collider& e) {
-             e.GetTransform()->localPosition = {9, 0, 0};
+             e.GetTransform()->SetLocalPosition({9, 0, 0});
          },
          {"Turret exit Enemy", "Enemy exit Turret"}},
     };
@@ -166,11 +168,11 @@ TEST_F(TriggerTest, BroadphaseFindsExactlyTheOverlappingPairs) {
         Collider* c = nullptr;
         if (i % 2 == 0) {
             auto* s = Make<SphereCollider>(name, at, i % 20 == 0);
-            s->radius = 0.2f + unit(rng);
+            s->SetRadius(0.2f + unit(rng));
             c = s;
         } else {
             auto* b = Make<BoxCollider>(name, at, i % 15 == 1);
-            b->size = {0.5f + unit(rng) * 3, 1, 0.5f + unit(rng) * 3};
+            b->SetSize({0.5f + unit(rng) * 3, 1, 0.5f + unit(rng) * 3});
             b->GetTransform()->SetLocalEulerAngles({0, unit(rng) * 360, 0});
             c = b;
         }
@@ -187,6 +189,117 @@ TEST_F(TriggerTest, BroadphaseFindsExactlyTheOverlappingPairs) {
     EXPECT_GT(expected.size(), 20u);
     EXPECT_EQ(reported, expected);
     EXPECT_EQ(reported.size(), lines.size()); // each once
+}
+
+// Volumes are kept between frames and only moved ones re-read: over many frames of moving
+// parents and children, turning, rescaling, reshaping, toggling, destroying and adding colliders,
+// the contacts the phase keeps (replayed from its enter and exit calls) and the splash queries
+// between frames stay exactly what a fresh brute-force read finds.
+TEST_F(TriggerTest, KeptVolumesMatchAFreshReadOverManyFrames) {
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<float> pos(-20, 20), unit(0, 1);
+    std::vector<GameObject*> groups;
+    for (int g = 0; g < 4; ++g)
+        groups.push_back(GameObject::Create("group" + std::to_string(g)));
+    std::vector<Collider*> all;
+    int made = 0;
+    auto add = [&] {
+        const std::string name = "c" + std::to_string(made);
+        GameObject* parent = made % 3 == 0 ? groups[rng() % groups.size()] : nullptr;
+        const glm::vec3 at{pos(rng), unit(rng), pos(rng)};
+        Collider* c = nullptr;
+        if (made % 2 == 0) {
+            auto* sphere = Make<SphereCollider>(name, at, made % 9 == 0, parent);
+            sphere->SetRadius(0.3f + unit(rng));
+            c = sphere;
+        } else {
+            auto* box = Make<BoxCollider>(name, at, made % 7 == 1, parent);
+            box->SetSize({0.5f + unit(rng) * 2, 1, 0.5f + unit(rng) * 2});
+            c = box;
+        }
+        ++made;
+        all.push_back(c);
+    };
+    for (int i = 0; i < 300; ++i)
+        add();
+
+    std::set<std::string> live; // contacts as replayed from the calls
+    std::vector<Collider*> results;
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (int k = 0; k < 25; ++k) {
+            Collider* c = all[rng() % all.size()];
+            Transform* t = c->GetTransform();
+            switch (rng() % 8) {
+            case 0:
+                t->SetLocalPosition(t->GetLocalPosition() + glm::vec3(unit(rng) - 0.5f, 0, unit(rng) - 0.5f));
+                break;
+            case 1:
+                t->SetLocalEulerAngles({0, unit(rng) * 360, 0});
+                break;
+            case 2:
+                t->SetLocalScale(glm::vec3(0.5f + unit(rng)));
+                break;
+            case 3:
+                c->SetCenter({unit(rng) - 0.5f, 0, unit(rng) - 0.5f});
+                break;
+            case 4:
+                c->SetEnabled(!c->IsEnabled());
+                break; // back with an older id: re-sorted
+            case 5:
+                groups[rng() % groups.size()]->GetTransform()->SetLocalPosition(
+                    {pos(rng) * 0.1f, 0, pos(rng) * 0.1f});
+                break;
+            case 6:
+                c->GetGameObject()->SetParent(groups[rng() % groups.size()], rng() % 2 == 0);
+                break;
+            default:
+                t->SetPosition({pos(rng), unit(rng), pos(rng)});
+                break; // far: other cells
+            }
+        }
+        std::set<std::string> gone; // a collider that leaves ends its contacts on the other side only
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t victim = rng() % all.size();
+            gone.insert(all[victim]->GetGameObject()->GetName());
+            Destroy(all[victim]->GetGameObject());
+            all.erase(all.begin() + static_cast<std::ptrdiff_t>(victim));
+            add();
+        }
+        Step();
+        for (const std::string& line : Take()) {
+            const std::size_t at = line.find(" enter ");
+            if (at != std::string::npos)
+                live.insert(line.substr(0, at) + " " + line.substr(at + 7));
+            else
+                live.erase(line.substr(0, line.find(" exit ")) + " " + line.substr(line.find(" exit ") + 6));
+        }
+        for (Collider* c : all)
+            if (!c->IsActiveAndEnabled()) gone.insert(c->GetGameObject()->GetName());
+        std::erase_if(
+            live, [&](const std::string& pair) { return gone.count(pair.substr(0, pair.find(' '))) != 0; });
+        std::set<std::string> expected;
+        for (Collider* a : all)
+            for (Collider* b : all)
+                if (a != b && a->IsActiveAndEnabled() && b->IsActiveAndEnabled() &&
+                    (a->isTrigger || b->isTrigger) && a->Overlaps(*b))
+                    expected.insert(a->GetGameObject()->GetName() + " " + b->GetGameObject()->GetName());
+        ASSERT_EQ(live, expected);
+
+        for (int q = 0; q < 10; ++q) {
+            const glm::vec3 c{pos(rng), 0.5f, pos(rng)};
+            const float r = unit(rng) * 3;
+            Physics::OverlapSphere(c, r, results);
+            std::vector<Collider*> brute;
+            for (Collider* col : all)
+                if (col->IsActiveAndEnabled() && col->OverlapsSphere(c, r)) brute.push_back(col);
+            std::sort(brute.begin(), brute.end(), [](const Collider* x, const Collider* y) {
+                return x->GetInstanceId() < y->GetInstanceId();
+            });
+            ASSERT_EQ(results, brute) << "query " << q;
+        }
+    }
+    EXPECT_GT(live.size(), 10u);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(CameraTest, WorldScreenAndRayRoundTrips) {
     for (const Pose& pose : poses) {
         Camera* camera = MakeCamera("Cam");
         camera->orthographic = pose.orthographic;
-        camera->GetTransform()->localPosition = pose.position;
+        camera->GetTransform()->SetLocalPosition(pose.position);
         camera->GetTransform()->SetEulerAngles(pose.euler);
         const glm::vec3 forward = camera->GetTransform()->Forward();
         const glm::vec3 right = camera->GetTransform()->Right();

@@ -43,14 +43,14 @@ protected:
     Camera* AddCamera() {
         GameObject* object = GameObject::Create("Main Camera");
         object->SetTag(Camera::MAIN_CAMERA_TAG);
-        object->GetTransform()->localPosition = {0, 22, -9};
+        object->GetTransform()->SetLocalPosition({0, 22, -9});
         object->GetTransform()->SetLocalEulerAngles({68, 0, 0});
         return object->AddComponent<Camera>();
     }
     SpriteRenderer* AddSprite(const char* name, glm::vec3 position, Color color,
                               SpriteRenderer::Orientation o) {
         GameObject* object = GameObject::Create(name);
-        object->GetTransform()->localPosition = position;
+        object->GetTransform()->SetLocalPosition(position);
         auto* sprite = object->AddComponent<SpriteRenderer>();
         sprite->color = color;
         sprite->orientation = o;
@@ -150,6 +150,36 @@ TEST_F(SceneRendererTest, FlatShapesUnderTheCameraAreClippedAtTheNearPlane) {
     }
     EXPECT_TRUE(test::Near(At(picture, {10, 10}), {255, 255, 255, 255})) << "the whole view is ground";
     EXPECT_NE(ItemOf(ring), nullptr);
+}
+
+// A turret head carries its model's tilt (-90 about x) and turns about the world's up axis to
+// aim. Its top-down picture must lie on the ground and turn there: the same footprint as an
+// untilted sprite of that heading, never a sliver standing on edge.
+TEST_F(SceneRendererTest, FlatSpritesTurnOnlyAboutTheUpAxis) {
+    AddCamera();
+    SpriteRenderer* plain = AddSprite("Plain", {0, 0, 5}, {1, 1, 1}, SpriteRenderer::Orientation::FLAT);
+    SpriteRenderer* tilted = AddSprite("Tilted", {0, 0, 5}, {1, 1, 1}, SpriteRenderer::Orientation::FLAT);
+    plain->size = tilted->size = {2, 1}; // not square, so a quarter turn shows
+    for (float yaw : {0.0f, 45.0f, 90.0f, 180.0f, -135.0f}) {
+        plain->GetTransform()->SetLocalEulerAngles({0, yaw, 0});
+        tilted->GetTransform()->SetLocalEulerAngles({-90, yaw, 0});
+        scene->Build(world);
+        const Rect expected = ItemOf(plain->GetGameObject())->bounds;
+        const Rect drawn = ItemOf(tilted->GetGameObject())->bounds;
+        EXPECT_NEAR(drawn.x, expected.x, 0.5f) << "yaw " << yaw;
+        EXPECT_NEAR(drawn.y, expected.y, 0.5f) << "yaw " << yaw;
+        EXPECT_NEAR(drawn.width, expected.width, 0.5f) << "yaw " << yaw;
+        EXPECT_NEAR(drawn.height, expected.height, 0.5f) << "yaw " << yaw;
+    }
+    // A quarter turn on the ground swaps the long side from across the screen to along it.
+    plain->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+    scene->Build(world);
+    const Rect level = ItemOf(plain->GetGameObject())->bounds;
+    plain->GetTransform()->SetLocalEulerAngles({0, 90, 0});
+    scene->Build(world);
+    const Rect turned = ItemOf(plain->GetGameObject())->bounds;
+    EXPECT_GT(level.width, level.height * 1.5f);
+    EXPECT_LT(turned.width, turned.height);
 }
 
 TEST_F(SceneRendererTest, UiImagesFillFadeAndShowButtonStates) {

@@ -82,7 +82,7 @@ TEST_F(SdlInputMapperTest, FingersAreTouchesAndKeysAskForWindowActions) {
     EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(540, 1440));
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
 
-    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_F12}) {
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_F12, SDLK_F3}) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
@@ -91,6 +91,7 @@ TEST_F(SdlInputMapperTest, FingersAreTouchesAndKeysAskForWindowActions) {
     EXPECT_TRUE(actions.togglePause);
     EXPECT_TRUE(actions.cycleSpeed);
     EXPECT_TRUE(actions.screenshot);
+    EXPECT_TRUE(actions.toggleOverlay);
 }
 
 TEST_F(SdlInputMapperTest, CtrlWheelPinchesAndShiftWheelTwistsWithTwoSyntheticTouches) {

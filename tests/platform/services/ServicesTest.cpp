@@ -26,7 +26,8 @@ protected:
         AssetDatabase::Clear();
         Write("popups/reward.json", R"({
             "name": "RewardPopup", "rect": true,
-            "components": [{"type": "Popup", "labels": ["Window/Title", "Window/Amount"], "images": ["Window/Icon"]}],
+            "components": [{"type": "Popup", "labels": ["Window/Title", "Window/Amount"], "images": ["Window/Icon"],
+                            "queued": false}],
             "children": [{"name": "Window", "rect": true, "children": [
                 {"name": "Title", "rect": true, "components": [{"type": "Text", "fontSize": 48}]},
                 {"name": "Amount", "rect": true, "components": [{"type": "Text"}]},
@@ -122,6 +123,52 @@ TEST_F(PopupServiceTest, PopupsCloseByHandAndByTimer) {
     EXPECT_TRUE(toastObject.IsEmpty());
     EXPECT_EQ(closed, 2);
     EXPECT_THAT(service->OpenPopups(), IsEmpty());
+}
+
+// Notices raised together (a stage won, a slot unlocked) open one after the other, in the order
+// they were shown, each for its full time; a window marked not queued opens over them at once.
+TEST_F(PopupServiceTest, QueuedPopupsOpenOneAtATimeInOrder) {
+    PopupService* service = SpawnService();
+    Popup* first = service->GetPopup("Toast");
+    Popup* second = service->GetPopup("Toast");
+    Popup* dropped = service->GetPopup("Toast");
+    Popup* third = service->GetPopup("Toast");
+    Ref<GameObject> firstObject = first->GetGameObject();
+    int secondShown = 0;
+    second->onShown.Subscribe([&] { ++secondShown; });
+    first->Show();
+    second->GetGameObject()->SetActive(true); // as callers do before Show: it must stay hidden
+    second->Show();
+    second->Show();
+    dropped->Show();
+    third->Show();
+    EXPECT_THAT(service->OpenPopups(), ElementsAre(first));
+    EXPECT_THAT(service->WaitingPopups(), ElementsAre(second, dropped, third));
+    EXPECT_TRUE(second->IsWaiting());
+    EXPECT_FALSE(second->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(secondShown, 0);
+    dropped->Close(); // closed before its turn: skipped
+
+    Popup* reward = service->GetPopup("RewardPopup");
+    reward->Show();
+    EXPECT_TRUE(reward->IsShown());
+
+    Step(6, DT); // 1.5 s: the first toast's time is up
+    EXPECT_TRUE(firstObject.IsEmpty());
+    EXPECT_THAT(service->OpenPopups(), ElementsAre(second, reward));
+    EXPECT_EQ(secondShown, 1);
+    Step(5, DT); // its own 1.5 s count from when it opened
+    EXPECT_TRUE(second->IsShown());
+    Step(1, DT);
+    EXPECT_THAT(service->OpenPopups(), ElementsAre(third, reward));
+    EXPECT_THAT(service->WaitingPopups(), IsEmpty());
+
+    // One that goes away without closing (its object destroyed) does not hold up the queue.
+    Popup* fourth = service->GetPopup("Toast");
+    fourth->Show();
+    EXPECT_TRUE(fourth->IsWaiting());
+    DestroyImmediate(third->GetGameObject());
+    EXPECT_TRUE(fourth->IsShown());
 }
 
 TEST_F(PopupServiceTest, MistakesAreReported) {

@@ -78,7 +78,9 @@ void WriteGeneration(PreferenceStore& store, int generation) {
         for (int generation = store.GetInt("generation") + 1; std::chrono::steady_clock::now() < stopAt;
              ++generation) {
             WriteGeneration(store, generation);
-            if (!store.Save().Ok()) {
+            // Every other generation goes through the store thread, so kills land in its commits too.
+            const bool background = generation % 2 == 0;
+            if (!(background ? store.SaveInBackground() : store.Save()).Ok()) {
                 code = 3;
                 break;
             }

@@ -1,0 +1,2 @@
+// Stays in its own folder.
+#include "platform/high/High.h"

@@ -1,0 +1,4 @@
+#pragma once
+// Points down only.
+#include "platform/low/Low.h"
+#include <vector>
