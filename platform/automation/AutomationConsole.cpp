@@ -105,7 +105,8 @@ json AutomationConsole::Execute(const std::string& line) {
     json args;
     try {
         args = json::parse(line);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Every kind: a number too large for a double (1e309) is an out_of_range, not a parse_error.
         // The library's text starts with its own error code, which tells a tester nothing.
         std::string what = e.what();
         if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)

@@ -217,6 +217,25 @@ TEST_F(JsonValueTest, BadInputsNameTheFieldPath) {
     }
 }
 
+TEST_F(JsonValueTest, HugeAndDeepValuesAreShortErrors) {
+    // Far deeper than the stack would take if the error text were written by walking all of it.
+    // Built by parsing, never copied: copying a json value recurses too.
+    constexpr std::size_t DEPTH = 300000;
+    const std::string deep = std::string(DEPTH, '[') + std::string(DEPTH, ']');
+    const std::string quoted = std::string(57, '[') + "...";
+    EXPECT_EQ(TextOf(SetFields(json::parse(R"({"name": )" + deep + "}"))),
+              "name: expected a text, got " + quoted);
+    EXPECT_EQ(TextOf(SetFields(json::parse(R"({"stages": [{"enemyCount": )" + deep + "}]}"))),
+              "stages[0].enemyCount: expected an integer, got " + quoted);
+
+    const json tooLong = {
+        {"stages", {{{"waves", json(std::vector<int>(JsonValue::MAX_LIST_LENGTH + 1, 0))}}}}};
+    EXPECT_EQ(TextOf(SetFields(tooLong)),
+              "stages[0].waves: a list may hold at most 100000 elements, got 100001");
+    const json longest = {{"stages", {{{"waves", json(std::vector<int>(JsonValue::MAX_LIST_LENGTH, 0))}}}}};
+    EXPECT_EQ(TextOf(SetFields(longest)), "ok");
+}
+
 TEST_F(JsonValueTest, NestedRecordsInVectorsReadAndWrite) {
     const json content = json::parse(R"({
         "name": "Reef",
