@@ -23,6 +23,9 @@ struct Store {
     std::unordered_map<std::string, std::unique_ptr<Template>> templates;
     std::unordered_map<std::string, std::unique_ptr<DataAsset>> dataAssets;
     std::unordered_set<std::string> templatesLoading; // cycle guard
+    // Data assets in the order they entered the cache. Assets that load while another is loading
+    // may point at it, so when it fails they leave the cache with it.
+    std::vector<std::string> dataAssetOrder;
 };
 
 Store& S() {
@@ -340,6 +343,7 @@ const std::filesystem::path& AssetDatabase::ContentRoot() {
 void AssetDatabase::Clear() {
     S().templates.clear();
     S().dataAssets.clear();
+    S().dataAssetOrder.clear();
 }
 
 Result<nlohmann::json> AssetDatabase::ReadJson(const std::string& path) {
@@ -412,11 +416,15 @@ Result<DataAsset*> AssetDatabase::LoadDataAsset(const std::string& path) {
     raw->assetPath = path;
     // In the cache before its fields are read, so assets that refer to each other resolve.
     s.dataAssets[path] = std::unique_ptr<DataAsset>(raw);
+    const std::size_t firstLoaded = s.dataAssetOrder.size();
+    s.dataAssetOrder.push_back(path);
     RuledRead rules;
     Status fields = JsonValue::SetFields(rttr::instance(raw), j, &rules, {ClassKeyName(j)});
     if (fields.Ok()) fields = FieldRules::CheckObject(rttr::instance(raw));
     if (!fields.Ok()) {
-        s.dataAssets.erase(path);
+        for (std::size_t i = firstLoaded; i < s.dataAssetOrder.size(); ++i)
+            s.dataAssets.erase(s.dataAssetOrder[i]);
+        s.dataAssetOrder.resize(firstLoaded);
         return Error(fields.GetError()).InFile(path);
     }
     return raw;

@@ -28,8 +28,9 @@
 //   anything else         only through a converter registered with RegisterConverter.
 // Null is never accepted for these types: the JSON must say a value.
 //
-// Error texts start with the path of the value inside the object being read, e.g.
-// `stages[3].enemyCount: expected an integer, got "abc"`; callers put the file and object in front.
+// An error names the path of the value inside the object being read in Error::field and says what
+// is wrong in Error::message, rendered `stages[3].enemyCount: expected an integer, got "abc"`;
+// callers fill in the file and object.
 
 #include "platform/core/Result.h"
 

@@ -203,6 +203,15 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
     EXPECT_TRUE(world.Roots().empty()); // nothing half-built reached the scene
 }
 
+TEST_F(Content, AFailedAssetTakesTheAssetsThatPointAtItOutOfTheCache) {
+    // two.json loads while one.json is half read and points at it; one.json then fails.
+    Write("levels/one.json", R"({"type": "ContentLevel", "next": "levels/two.json", "zzz": 1})");
+    ASSERT_FALSE(AssetDatabase::LoadDataAsset("levels/one.json").Ok());
+    auto two = AssetDatabase::LoadDataAsset<ContentLevel>("levels/two.json");
+    ASSERT_FALSE(two.Ok()) << "two.json still points at the failed one.json";
+    EXPECT_THAT(two.ErrorText(), ::testing::HasSubstr(R"(levels/one.json: unknown field "zzz")"));
+}
+
 TEST_F(Content, ContentPathsStayInsideTheContentRoot) {
     EXPECT_THAT(AssetDatabase::ReadJson("../outside.json").ErrorText(),
                 ::testing::HasSubstr("may not leave"));
