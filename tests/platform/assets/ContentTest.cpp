@@ -158,47 +158,53 @@ TEST_F(Content, InstantiateBuildsTheTreeWithFieldsAndReferences) {
 }
 
 TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
+    // The parts of each error: where the fault is, and a part of what it says.
     struct Case {
         const char* json;
-        const char* error;
+        Error expected;
     };
+    const std::string bad = "templates/bad.json";
     const Case cases[] = {
         {R"({"name": "A", "components": [{"type": "NoSuchThing"}]})",
-         R"(templates/bad.json: object "A": unknown component type "NoSuchThing")"},
+         {bad, "A", "", "", R"(unknown component type "NoSuchThing")"}},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "ContentStats", "helth": 1}]}]})",
-         R"(templates/bad.json: object "A/B", component ContentStats: unknown field "helth")"},
+         {bad, "A/B", "ContentStats", "", R"(unknown field "helth")"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "health": "lots"}]})",
-         R"(templates/bad.json: object "A", component ContentStats: health: expected)"},
+         {bad, "A", "ContentStats", "health", R"(expected an integer, got "lots")"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "bar": "Nowhere"}]})",
-         R"(templates/bad.json: object "A", component ContentStats: bar: no object at path "Nowhere")"},
+         {bad, "A", "ContentStats", "bar", R"(no object at path "Nowhere")"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "buddy": "C"}], "children": [{"name": "C"}]})",
-         R"(bar)"}, // placeholder replaced below
-        {R"({"name": "A", "colour": 1})", R"(templates/bad.json: object "A": unknown object key "colour")"},
+         {bad, "A", "ContentStats", "buddy", R"(object "C" has no ContentStats component)"}},
+        {R"({"name": "A", "colour": 1})", {bad, "A", "", "", R"(unknown object key "colour")"}},
         {R"({"name": "A", "children": [{"template": "templates/missing.json"}]})",
-         R"(templates/missing.json: no such content file)"},
+         {bad, "A", "", "", "templates/missing.json: no such content file"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "level": "levels/nope.json"}]})",
-         R"(component ContentStats: level: levels/nope.json: no such content file)"},
+         {bad, "A", "ContentStats", "level", "levels/nope.json: no such content file"}},
         // A fault inside the file referred to names that file.
         {R"({"name": "A", "components": [{"type": "ContentStats", "level": "levels/broken.json"}]})",
-         R"(levels/broken.json: enemyCounts: expected an array)"},
+         {"levels/broken.json", "", "", "enemyCounts", "expected an array, got 3"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "level": "/etc/passwd"}]})",
-         R"(object "A", component ContentStats: level: content path "/etc/passwd" must be relative)"},
+         {bad, "A", "ContentStats", "level", R"(content path "/etc/passwd" must be relative)"}},
         {R"({"name": "A", "components": [{"type": "Transform"}]})",
-         R"("Transform" is not a component class)"},
-        {R"({"name": "A", "layer": "Nope"})", R"(templates/bad.json: object "A": unknown layer "Nope")"},
-        {R"({"name": "A",)", R"(templates/bad.json: not valid JSON)"},
+         {bad, "A", "", "", R"("Transform" is not a component class)"}},
+        {R"({"name": "A", "layer": "Nope"})", {bad, "A", "", "", R"(unknown layer "Nope")"}},
+        {R"({"name": "A",)", {bad, "", "", "", "not valid JSON: parse error"}},
         {R"({"name": "Loop", "children": [{"template": "templates/bad.json"}]})",
-         R"(the template contains itself)"},
+         {bad, "", "", "", "the template contains itself"}},
     };
     for (const Case& c : cases) {
-        std::string expected = c.error;
-        if (expected == "bar") expected = R"(object "C" has no ContentStats component)";
+        SCOPED_TRACE(c.json);
         AssetDatabase::Clear();
         Write("templates/bad.json", c.json);
         Write("levels/broken.json", R"({"type": "ContentLevel", "enemyCounts": 3})");
         auto loaded = AssetDatabase::LoadTemplate("templates/bad.json");
-        ASSERT_FALSE(loaded.Ok()) << c.json;
-        EXPECT_THAT(loaded.ErrorText(), ::testing::HasSubstr(expected)) << c.json;
+        ASSERT_FALSE(loaded.Ok());
+        const Error& error = loaded.GetError();
+        EXPECT_EQ(error.file, c.expected.file) << loaded.ErrorText();
+        EXPECT_EQ(error.objectPath, c.expected.objectPath) << loaded.ErrorText();
+        EXPECT_EQ(error.component, c.expected.component) << loaded.ErrorText();
+        EXPECT_EQ(error.field, c.expected.field) << loaded.ErrorText();
+        EXPECT_THAT(error.message, ::testing::HasSubstr(c.expected.message)) << loaded.ErrorText();
     }
     EXPECT_TRUE(world.Roots().empty()); // nothing half-built reached the scene
 }
