@@ -182,7 +182,9 @@ template <typename T> Result<T> ReadInteger(const json& value, const Path& at) {
     } else {
         return Fail(at, "expected an integer" + Got(value));
     }
-    return Fail(at, ValueText(value) + " is out of range for " + IntegerName<T>());
+    return Fail(at, ValueText(value) + " is out of range for " + IntegerName<T>() + " (" +
+                        std::to_string(std::numeric_limits<Checked>::min()) + " to " +
+                        std::to_string(std::numeric_limits<Checked>::max()) + ")");
 }
 
 template <typename T> Result<T> ReadFloat(const json& value, const Path& at) {
@@ -190,7 +192,7 @@ template <typename T> Result<T> ReadFloat(const json& value, const Path& at) {
     const double d = value.get<double>();
     if constexpr (std::is_same_v<T, float>) {
         if (std::fabs(d) > std::numeric_limits<float>::max()) {
-            return Fail(at, ValueText(value) + " is out of range for float");
+            return Fail(at, ValueText(value) + " is out of range for float (-3.4e38 to 3.4e38)");
         }
     }
     return static_cast<T>(d);
