@@ -8,7 +8,9 @@
 #include "game/battle/LevelConfiguration.h"
 #include "game/battle/LevelScriptable.h"
 #include "game/battle/Stage.h"
+#include "game/battle/Turret.h"
 #include "game/battle/TurretCard.h"
+#include "game/board/TurretNode.h"
 #include "game/economy/ChestScriptable.h"
 #include "game/economy/LootArea.h"
 #include "game/economy/LootAreaScriptable.h"
@@ -101,6 +103,14 @@ RTTR_REGISTRATION {
     // Loot areas: rarity weights in percent.
     for (const char* field : {"common", "uncommon", "rare", "epic", "legendary"})
         FieldRules::Between<LootAreaScriptable>(field, 0, 100);
+
+    // Turret templates: a shot at speed 0 never arrives.
+    FieldRules::Above<Turret>("speed", 0);
+    FieldRules::AtLeast<Turret>("turnSpeed", 0);
+
+    // Map slots: the order id is the slot's key in the saved game.
+    for (const char* field : {"orderId", "lockedUntilLevel", "lockedUntilStage"})
+        FieldRules::AtLeast<TurretNode>(field, 0);
 
     // Enemy templates.
     FieldRules::Above<EnemyStats>("enemyHPMultiplier", 0);

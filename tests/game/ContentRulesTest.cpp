@@ -116,6 +116,10 @@ TEST_F(ContentRules, BrokenTemplatesNameTheObjectAndComponent) {
          "enemyHPMultiplier", "must be above 0, got -1"},
         {R"({"name": "Map", "components": [{"class": "EnemyController", "numberOfCoinsOnDrop": 2000000}]})",
          "EnemyController", "numberOfCoinsOnDrop", "must be from 0 to 100"},
+        {R"({"name": "Map", "components": [{"class": "Turret", "speed": 0}]})", "Turret", "speed",
+         "must be above 0, got 0"},
+        {R"({"name": "Map", "components": [{"class": "TurretNode", "orderId": -1}]})", "TurretNode",
+         "orderId", "must be at least 0, got -1"},
     };
     for (const Case& c : cases) {
         AssetDatabase::Clear();
