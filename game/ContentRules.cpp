@@ -7,9 +7,11 @@
 #include "game/battle/EnemyStats.h"
 #include "game/battle/LevelConfiguration.h"
 #include "game/battle/LevelScriptable.h"
+#include "game/battle/MapCreator.h"
 #include "game/battle/Stage.h"
 #include "game/battle/Turret.h"
 #include "game/battle/TurretCard.h"
+#include "game/battle/TurretRange.h"
 #include "game/board/TurretNode.h"
 #include "game/economy/ChestScriptable.h"
 #include "game/economy/LootArea.h"
@@ -107,6 +109,11 @@ RTTR_REGISTRATION {
     // Turret templates: a shot at speed 0 never arrives.
     FieldRules::Above<Turret>("speed", 0);
     FieldRules::AtLeast<Turret>("turnSpeed", 0);
+
+    // Counts that size what is made at once: the range circle's points, the map builder's grid.
+    FieldRules::Between<TurretRange>("numSegments", 3, 1024);
+    FieldRules::Between<MapCreator>("rows", 0, 256);
+    FieldRules::Between<MapCreator>("columns", 0, 256);
 
     // Map slots: the order id is the slot's key in the saved game.
     for (const char* field : {"orderId", "lockedUntilLevel", "lockedUntilStage"})

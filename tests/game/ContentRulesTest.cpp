@@ -120,6 +120,8 @@ TEST_F(ContentRules, BrokenTemplatesNameTheObjectAndComponent) {
          "must be above 0, got 0"},
         {R"({"name": "Map", "components": [{"class": "TurretNode", "orderId": -1}]})", "TurretNode",
          "orderId", "must be at least 0, got -1"},
+        {R"({"name": "Map", "components": [{"class": "TurretRange", "numSegments": 2147483647}]})",
+         "TurretRange", "numSegments", "must be from 3 to 1024, got 2147483647"},
     };
     for (const Case& c : cases) {
         AssetDatabase::Clear();
