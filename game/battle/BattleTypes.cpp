@@ -199,8 +199,9 @@ RTTR_REGISTRATION {
         .property("DefId", &TurretCard::DefId)
         .property("turretName", &TurretCard::turretName)
         .property("cardDescription", &TurretCard::cardDescription)
-        // "type" names a data asset's class in content, so the card type is written "cardType".
+        // "cardType" is the name files from before the "class" key give the card type.
         .property("cardType", &TurretCard::type)
+        .property("type", &TurretCard::type)
         .property("rarity", &TurretCard::rarity)
         .property("utilityAbility", &TurretCard::utilityAbility)
         .property("cardLevel", &TurretCard::cardLevel)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <rttr/type>
+#include <sstream>
 
 namespace platform {
 
@@ -46,13 +47,15 @@ Status SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
     auto report = [&](const std::string& text) { problems += (problems.empty() ? "" : "\n") + text; };
     for (const auto& file : files) {
         const std::string label = "sprites/" + file.filename().string();
-        std::ifstream in(file);
-        nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-        if (document.is_discarded()) {
-            report(label + ": not valid JSON");
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto document = AssetDatabase::ParseJson(text.str(), label);
+        if (!document) {
+            report(document.ErrorText());
             continue;
         }
-        if (Status status = LoadJson(document, label); !status) report(status.ErrorText());
+        if (Status status = LoadJson(document.Value(), label); !status) report(status.ErrorText());
     }
     if (!problems.empty()) return MakeError(problems);
     return {};

@@ -107,12 +107,50 @@ void PaintOver(Pixel& dst, const Color& c, float coverage) {
 
 } // namespace
 
+namespace {
+
+// Far beyond any sprite (4096 pixels at most each way), and small enough that distances and
+// gradients computed from such numbers stay finite floats.
+constexpr float MAX_COORDINATE = 65536.0f;
+
+bool Sane(float v) {
+    return std::isfinite(v) && std::fabs(v) <= MAX_COORDINATE;
+}
+bool Sane(glm::vec2 v) {
+    return Sane(v.x) && Sane(v.y);
+}
+
+// The first number of the layer that is out of bounds, by field name; null when all are fine.
+const char* InsaneField(const SpriteLayer& l) {
+    if (!Sane(l.center)) return "center";
+    if (!Sane(l.radius)) return "radius";
+    if (!Sane(l.radii)) return "radii";
+    if (!Sane(glm::vec2(l.rect.x, l.rect.y)) || !Sane(glm::vec2(l.rect.z, l.rect.w))) return "rect";
+    if (!Sane(l.corner)) return "corner";
+    if (!Sane(l.width)) return "width";
+    if (!Sane(l.outlineWidth)) return "outlineWidth";
+    if (!Sane(l.opacity)) return "opacity";
+    if (!Sane(l.gradient.from)) return "gradient.from";
+    if (!Sane(l.gradient.to)) return "gradient.to";
+    for (glm::vec2 p : l.points)
+        if (!Sane(p)) return "points";
+    return nullptr;
+}
+
+} // namespace
+
 std::string VectorSprite::Problem() const {
     if (!(size.x >= 1 && size.y >= 1 && size.x <= 4096 && size.y <= 4096))
         return "size must be 1..4096 pixels each way";
+    if (layers.size() > MAX_LAYERS) return "a sprite has at most " + std::to_string(MAX_LAYERS) + " layers";
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const SpriteLayer& l = layers[i];
         std::string where = "layers[" + std::to_string(i) + "]: ";
+        if (const char* field = InsaneField(l)) return where + field + " must be within -65536..65536";
+        if (l.points.size() > MAX_POINTS)
+            return where + "a shape has at most " + std::to_string(MAX_POINTS) + " points";
+        if (l.gradient.colors.size() > MAX_POINTS)
+            return where + "a gradient has at most " + std::to_string(MAX_POINTS) + " colors";
         if (l.shape == SpriteShape::POLYGON && l.points.size() < 3)
             return where + "a POLYGON needs 3 points or more";
         if (l.shape == SpriteShape::LINE && l.points.size() < 2)

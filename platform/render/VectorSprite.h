@@ -10,6 +10,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/Bitmap.h"
 
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -43,6 +44,11 @@ struct SpriteLayer {
 };
 
 struct VectorSprite {
+    // Drawing costs pixels times layers times points; these bound a sprite far above any the game
+    // ships, so a mistyped file cannot stall loading.
+    static constexpr std::size_t MAX_LAYERS = 256;
+    static constexpr std::size_t MAX_POINTS = 1024;
+
     glm::vec2 size{64.0f, 64.0f};
     std::vector<SpriteLayer> layers;
 

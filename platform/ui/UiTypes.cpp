@@ -30,6 +30,7 @@ RTTR_REGISTRATION {
         .property("sprite", &Image::sprite)
         .property("color", &Image::color)
         .property("imageType", &Image::type)
+        .property("type", &Image::type)
         .property("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
         .property("raycastTarget", &Image::raycastTarget)
         .property("preserveAspect", &Image::preserveAspect)

@@ -70,6 +70,18 @@ TEST(VectorSpriteTest, DescriptionsThatCannotBeDrawnAreNamed) {
     VectorSprite huge;
     huge.size = {5000, 10};
     EXPECT_THAT(huge.Problem(), HasSubstr("size"));
+
+    // Numbers whose distances or gradient steps overflow a float would draw NaN pixels; sizes that
+    // make drawing take minutes would stall loading.
+    VectorSprite far;
+    far.layers = {Layer(SpriteShape::CIRCLE)};
+    far.layers[0].gradient.to = {3e38f, 0};
+    EXPECT_EQ(far.Problem(), "layers[0]: gradient.to must be within -65536..65536");
+    far.layers[0] = Layer(SpriteShape::LINE);
+    far.layers[0].points.assign(VectorSprite::MAX_POINTS + 1, glm::vec2(1, 1));
+    EXPECT_EQ(far.Problem(), "layers[0]: a shape has at most 1024 points");
+    far.layers.assign(VectorSprite::MAX_LAYERS + 1, Layer(SpriteShape::CIRCLE));
+    EXPECT_EQ(far.Problem(), "a sprite has at most 256 layers");
 }
 
 TEST(SpriteLibraryTest, BadFilesAreReportedWithFileSpriteAndFieldAndTheRestLoads) {
