@@ -21,10 +21,7 @@ struct RaycastHit;
 
 class Collider : public Component {
 public:
-    Collider() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Collider() {}
 
     bool isTrigger = false;
     glm::vec3 center{0.0f};
