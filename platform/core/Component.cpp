@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Assert.h"
+#include "platform/core/ComponentPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -57,6 +58,14 @@ Component::Component() {
 
 Component::~Component() = default;
 
+void* Component::operator new(std::size_t size) {
+    return ComponentPool::Allocate(size);
+}
+
+void Component::operator delete(void* block, std::size_t size) {
+    ComponentPool::Free(block, size);
+}
+
 bool Component::OverridesUpdate() const {
     return VtableEntry(this, VtableSlot(&Component::Update)) != baseUpdate;
 }
@@ -110,7 +119,7 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() {
-    if (World* w = WorldOf(this); w != nullptr && routineCount > 0) w->StopAllRoutines(this);
+    if (World* w = WorldOf(this); w != nullptr && HasRoutines()) w->StopAllRoutines(this);
 }
 
 InvokeHandle Component::ScheduleCall(std::function<void()> call, std::string name, float delay, float rate) {
@@ -135,11 +144,11 @@ InvokeHandle Component::InvokeRepeating(const std::string& methodName, float del
 }
 
 void Component::CancelInvoke() {
-    if (World* w = WorldOf(this); w != nullptr && invokeCount > 0) w->CancelInvokes(this, nullptr);
+    if (World* w = WorldOf(this); w != nullptr && HasInvokes()) w->CancelInvokes(this, nullptr);
 }
 
 void Component::CancelInvoke(const std::string& methodName) {
-    if (World* w = WorldOf(this); w != nullptr && invokeCount > 0) w->CancelInvokes(this, &methodName);
+    if (World* w = WorldOf(this); w != nullptr && HasInvokes()) w->CancelInvokes(this, &methodName);
 }
 
 void Component::CancelInvoke(InvokeHandle handle) {
@@ -148,12 +157,12 @@ void Component::CancelInvoke(InvokeHandle handle) {
 
 bool Component::IsInvoking() const {
     World* w = WorldOf(this);
-    return w != nullptr && invokeCount > 0 && w->IsInvoking(this, nullptr);
+    return w != nullptr && HasInvokes() && w->IsInvoking(this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& methodName) const {
     World* w = WorldOf(this);
-    return w != nullptr && invokeCount > 0 && w->IsInvoking(this, &methodName);
+    return w != nullptr && HasInvokes() && w->IsInvoking(this, &methodName);
 }
 
 } // namespace platform

@@ -33,7 +33,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 
 namespace platform {
@@ -51,8 +53,20 @@ public:
     Component();
     ~Component() override;
 
+    // Components come from the component pool (see ComponentPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) {
+        ::operator delete(block, align);
+    }
+
     GameObject* GetGameObject() const { return gameObject; }
-    Transform* GetTransform() const; // inline, in GameObject.h
+    // The object's transform, kept beside the component: the frame reaches it without a detour
+    // through the GameObject. Null while the component is not on an object.
+    Transform* GetTransform() const { return transform; }
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -125,15 +139,15 @@ private:
     bool enabledState = false; // last OnEnable/OnDisable delivered
     bool destroyed = false;    // OnDestroy delivered
     GameObject* gameObject = nullptr;
-    std::uint64_t creationOrder = 0;
-    std::uint32_t frameIndex = UINT32_MAX; // positions in the world's lists
+    Transform* transform = nullptr;
+    std::uint32_t frameIndex = UINT32_MAX; // positions in the world's lists; frame order is creation order
     std::uint32_t updateIndex = UINT32_MAX;
     std::uint32_t lateIndex = UINT32_MAX;
     // Heads of this component's routines and delayed calls in their schedulers (slot numbers).
     std::uint32_t firstRoutine = UINT32_MAX;
     std::uint32_t firstInvoke = UINT32_MAX;
-    std::uint32_t routineCount = 0;
-    std::uint32_t invokeCount = 0;
+    bool HasRoutines() const { return firstRoutine != UINT32_MAX; }
+    bool HasInvokes() const { return firstInvoke != UINT32_MAX; }
 };
 
 } // namespace platform

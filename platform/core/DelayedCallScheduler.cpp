@@ -37,7 +37,6 @@ InvokeHandle DelayedCallScheduler::Add(Component* owner, std::function<void()> c
     e.nextOfOwner = owner->firstInvoke;
     if (owner->firstInvoke != NONE) slots[owner->firstInvoke].prevOfOwner = slot;
     owner->firstInvoke = slot;
-    ++owner->invokeCount;
     return e.id;
 }
 
@@ -52,7 +51,6 @@ void DelayedCallScheduler::End(std::uint32_t slot) {
         owner->firstInvoke = e.nextOfOwner;
     if (e.nextOfOwner != NONE) slots[e.nextOfOwner].prevOfOwner = e.prevOfOwner;
     e.prevOfOwner = e.nextOfOwner = NONE;
-    --owner->invokeCount;
 }
 
 void DelayedCallScheduler::CancelAll(Component* owner, const std::string* name) {

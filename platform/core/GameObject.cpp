@@ -13,6 +13,7 @@ namespace platform {
 GameObject::GameObject(std::string name_, bool rect) : name(std::move(name_)) {
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->gameObject = this;
+    t->transform = t.get();
     transform = t.get();
     components.push_back(std::move(t));
 }
@@ -62,6 +63,7 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject = this;
+    raw->transform = transform;
     components.push_back(std::move(component));
     if (world != nullptr) world->OnComponentAdded(raw);
     return raw;

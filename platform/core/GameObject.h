@@ -172,8 +172,5 @@ inline std::size_t& TagSlot::operator()(GameObject* object) const {
 template <typename T> T* Component::GetComponent() const {
     return gameObject->GetComponent<T>();
 }
-inline Transform* Component::GetTransform() const {
-    return gameObject != nullptr ? gameObject->GetTransform() : nullptr;
-}
 
 } // namespace platform

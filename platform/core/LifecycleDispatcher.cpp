@@ -67,12 +67,14 @@ void LifecycleDispatcher::RunStarts() {
     while (!pendingStarts.empty()) {
         startScratch.swap(pendingStarts);
         pendingStarts.clear();
-        // Destroyed ones read as null and sort first.
+        // Creation order is the frame list's order (it is only compacted at the end of a frame,
+        // which keeps the relative order). Destroyed ones read as null and sort first.
         std::sort(startScratch.begin(), startScratch.end(),
                   [](const Ref<Component>& a, const Ref<Component>& b) {
                       const Component* x = a.Get();
                       const Component* y = b.Get();
-                      return (x ? x->creationOrder : 0) < (y ? y->creationOrder : 0);
+                      return (x ? std::uint64_t{x->frameIndex} + 1 : 0) <
+                             (y ? std::uint64_t{y->frameIndex} + 1 : 0);
                   });
         for (std::size_t i = 0; i < startScratch.size(); ++i) {
             Component* c = startScratch[i].Get();
@@ -86,9 +88,25 @@ void LifecycleDispatcher::RunStarts() {
     }
 }
 
+namespace {
+// Components live wherever their objects were allocated, so a frame over thousands of them waits
+// on memory, not on the calls. Fetching a few components ahead, and the transforms of the ones
+// nearer (whose pointer has arrived by then), overlaps those waits.
+constexpr std::size_t COMPONENT_AHEAD = 32;
+constexpr std::size_t TRANSFORM_AHEAD = 16;
+
+inline void FetchAhead(const ComponentList& list, std::size_t i, std::size_t n) {
+    if (i + COMPONENT_AHEAD < n) __builtin_prefetch(list[i + COMPONENT_AHEAD]);
+    if (i + TRANSFORM_AHEAD < n)
+        if (const Component* ahead = list[i + TRANSFORM_AHEAD])
+            if (const Transform* t = ahead->GetTransform()) __builtin_prefetch(&t->localPosition);
+}
+} // namespace
+
 void LifecycleDispatcher::RunUpdates() {
     const std::size_t n = updateList.Size();
     for (std::size_t i = 0; i < n; ++i) {
+        FetchAhead(updateList, i, n);
         Component* c = updateList[i];
         if (c != nullptr && c->started && c->enabledState) c->Update();
     }
@@ -97,6 +115,7 @@ void LifecycleDispatcher::RunUpdates() {
 void LifecycleDispatcher::RunLateUpdates() {
     const std::size_t n = lateList.Size();
     for (std::size_t i = 0; i < n; ++i) {
+        FetchAhead(lateList, i, n);
         Component* c = lateList[i];
         if (c != nullptr && c->started && c->enabledState) c->LateUpdate();
     }
@@ -118,10 +137,8 @@ void LifecycleDispatcher::Adopt(GameObject* root) {
 
 void LifecycleDispatcher::RegisterTree(GameObject* object) {
     tree.Register(object);
-    for (auto& c : object->components) {
-        c->creationOrder = tree.NextCreationOrder();
+    for (auto& c : object->components)
         ListComponent(c.get());
-    }
     for (const auto& child : object->children)
         RegisterTree(child.get());
 }
@@ -158,7 +175,6 @@ void LifecycleDispatcher::DeliverEnableState(Component* c) {
 }
 
 void LifecycleDispatcher::OnComponentAdded(Component* c) {
-    c->creationOrder = tree.NextCreationOrder();
     ListComponent(c);
     GameObject* o = c->gameObject;
     if (o->activeInHierarchy && !o->tearingDown) {
@@ -179,7 +195,7 @@ void LifecycleDispatcher::OnActiveChanged(GameObject* object) {
         }
         DeliverEnableState(c);
         // Deactivating an object ends the routines of its components.
-        if (!active && c->routineCount > 0) routines.StopAll(c);
+        if (!active && c->HasRoutines()) routines.StopAll(c);
     }
     for (std::size_t i = 0; i < object->children.Size(); ++i) {
         GameObject* child = object->children[i].get();
@@ -238,8 +254,8 @@ void LifecycleDispatcher::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     c->destroyed = true;
-    if (c->routineCount > 0) routines.StopAll(c);
-    if (c->invokeCount > 0) calls.CancelAll(c, nullptr);
+    if (c->HasRoutines()) routines.StopAll(c);
+    if (c->HasInvokes()) calls.CancelAll(c, nullptr);
     frameList.Remove(c);
     updateList.Remove(c);
     lateList.Remove(c);

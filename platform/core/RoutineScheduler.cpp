@@ -56,7 +56,6 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::ui
     e.nextOfOwner = owner->firstRoutine;
     if (owner->firstRoutine != NONE) slots[owner->firstRoutine].prevOfOwner = slot;
     owner->firstRoutine = slot;
-    ++owner->routineCount;
 
     h.promise().id = id;
     h.promise().owner = owner;
@@ -91,7 +90,6 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
         owner->firstRoutine = e.nextOfOwner;
     if (e.nextOfOwner != NONE) slots[e.nextOfOwner].prevOfOwner = e.prevOfOwner;
     e.prevOfOwner = e.nextOfOwner = NONE;
-    --owner->routineCount;
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {

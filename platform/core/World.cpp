@@ -12,13 +12,25 @@ World::World() : tree(*this), routines(time), calls(time), dispatcher(time, tree
                                        "before making another (one world per scene, one scene at a time)"))
         return; // release: the first world stays the current one
     current = this;
+    Time::current = &time;
 }
 
 World::~World() {
-    // Tear the scene down with the usual callbacks, in scene order.
-    while (!tree.Roots().empty())
-        dispatcher.DestroyTree(tree.Roots().front().get());
-    if (current == this) current = nullptr;
+    // Tear the scene down with the usual callbacks, in scene order. A copy of the roots per pass:
+    // taking them one by one from the front would close the holes behind each (quadratic), and
+    // OnDestroy may add roots that the next pass takes.
+    std::vector<GameObject*> pass;
+    while (!tree.Roots().empty()) {
+        pass.clear();
+        for (const auto& root : tree.Roots())
+            pass.push_back(root.get());
+        for (GameObject* root : pass)
+            dispatcher.DestroyTree(root);
+    }
+    if (current == this) {
+        current = nullptr;
+        Time::current = nullptr;
+    }
 }
 
 // ------------------------------------------------------------------ frame loop
