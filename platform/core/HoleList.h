@@ -14,8 +14,8 @@ namespace platform {
 // SlotOf()(element) returns a std::size_t& the list keeps equal to the element's position.
 template <typename T, typename SlotOf> class HoleList {
 public:
+    // Appending leaves the holes where they are: positions before them do not change.
     void PushBack(T item) {
-        Compact();
         SlotOf{}(item) = items.size();
         items.push_back(std::move(item));
     }
