@@ -25,10 +25,7 @@ using CardCurrencyChange = platform::Event<int>;
 
 class CurrencyManager : public platform::Component {
 public:
-    CurrencyManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    CurrencyManager() {}
     static inline CurrencyManager* instance = nullptr;
 
     int premiumCurrency = 0;
