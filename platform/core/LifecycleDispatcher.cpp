@@ -106,7 +106,7 @@ inline void FetchAhead(const ComponentList& list, std::size_t i, std::size_t n) 
     if (i + COMPONENT_AHEAD < n) __builtin_prefetch(list[i + COMPONENT_AHEAD]);
     if (i + TRANSFORM_AHEAD < n)
         if (const Component* ahead = list[i + TRANSFORM_AHEAD])
-            if (const Transform* t = ahead->GetTransform()) __builtin_prefetch(&t->localPosition);
+            if (const Transform* t = ahead->GetTransform()) __builtin_prefetch(t);
 }
 } // namespace
 

@@ -73,7 +73,7 @@ TEST(EngineAsserts, ProgrammerErrorsAbortWithTheFix) {
              World world;
              Ref<Transform> t = GameObject::Create("A")->GetTransform();
              DestroyImmediate(t->GetGameObject());
-             t->localPosition.x = 1;
+             t->SetLocalPosition({1, 0, 0});
          },
          "a Ref was used after its target was destroyed"},
     };
