@@ -28,16 +28,19 @@ RTTR_REGISTRATION {
         .property_readonly("BUY_TURRET_COST", &KeyText<&Constants::BUY_TURRET_COST>)
         .property_readonly("BUY_TURRET_MERGE_LEVEL", &KeyText<&Constants::BUY_TURRET_MERGE_LEVEL>)
         .property_readonly("DOUBLE_DAMAGE_REMAINING_SECS", &KeyText<&Constants::DOUBLE_DAMAGE_REMAINING_SECS>)
-        .property_readonly("DOUBLE_DAMAGE_AD_REWARD_PROGRESS", &KeyText<&Constants::DOUBLE_DAMAGE_AD_REWARD_PROGRESS>)
+        .property_readonly("DOUBLE_DAMAGE_AD_REWARD_PROGRESS",
+                           &KeyText<&Constants::DOUBLE_DAMAGE_AD_REWARD_PROGRESS>)
         .property_readonly("DOUBLE_GOLD_REMAINING_SECS", &KeyText<&Constants::DOUBLE_GOLD_REMAINING_SECS>)
-        .property_readonly("DOUBLE_GOLD_AD_REWARD_PROGRESS", &KeyText<&Constants::DOUBLE_GOLD_AD_REWARD_PROGRESS>)
+        .property_readonly("DOUBLE_GOLD_AD_REWARD_PROGRESS",
+                           &KeyText<&Constants::DOUBLE_GOLD_AD_REWARD_PROGRESS>)
         .property_readonly("IS_NODE_LOCKED", &KeyText<&Constants::IS_NODE_LOCKED>)
         .property_readonly("IN_GAME_TURRET_ID", &KeyText<&Constants::IN_GAME_TURRET_ID>)
         .property_readonly("IN_GAME_TURRET_MERGE_LEVEL", &KeyText<&Constants::IN_GAME_TURRET_MERGE_LEVEL>)
         .property_readonly("SHOP_ITEM_AD_COOLDOWN", &KeyText<&Constants::SHOP_ITEM_AD_COOLDOWN>)
         .property_readonly("TUTORIAL_STEP", &KeyText<&Constants::TUTORIAL_STEP>)
         .property_readonly("LEVEL_REACHED", &KeyText<&Constants::LEVEL_REACHED>)
-        .property_readonly("PLACEMENT_ID_FOR_DOUBLE_DAMAGE", &KeyText<&Constants::PLACEMENT_ID_FOR_DOUBLE_DAMAGE>)
+        .property_readonly("PLACEMENT_ID_FOR_DOUBLE_DAMAGE",
+                           &KeyText<&Constants::PLACEMENT_ID_FOR_DOUBLE_DAMAGE>)
         .property_readonly("PLACEMENT_ID_FOR_DOUBLE_GOLD", &KeyText<&Constants::PLACEMENT_ID_FOR_DOUBLE_GOLD>)
         .property_readonly("PLACEMENT_ID_FOR_FREE_CHEST", &KeyText<&Constants::PLACEMENT_ID_FOR_FREE_CHEST>)
         .property_readonly("PLACEMENT_ID_FOR_FREE_PREMIUM_CURRENCY",

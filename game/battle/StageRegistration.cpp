@@ -24,7 +24,8 @@ RTTR_REGISTRATION {
         type::get<Stage*>(),
         [](const nlohmann::json&, const type&, platform::JsonReadContext*,
            const std::string& fieldPath) -> platform::Result<variant> {
-            return platform::MakeError(fieldPath + ": the current stage follows the stage index; set that instead");
+            return platform::MakeError(fieldPath +
+                                       ": the current stage follows the stage index; set that instead");
         },
         [](const variant& value) -> nlohmann::json {
             const Stage* stage = value.get_value<Stage*>();

@@ -32,8 +32,9 @@ Result<Component*> Owner(World& world, const AutomationPath& path, std::size_t& 
         return MakeError(Quoted(className) + " is no component class");
     Component* owner = object != nullptr ? object->GetComponent(type) : world.FindObjectOfType(type, true);
     if (owner == nullptr)
-        return MakeError(object != nullptr ? "object " + std::to_string(path.ObjectId()) + " has no " + className
-                                           : "no live " + className + " in the scene");
+        return MakeError(object != nullptr
+                             ? "object " + std::to_string(path.ObjectId()) + " has no " + className
+                             : "no live " + className + " in the scene");
     return owner;
 }
 
@@ -51,7 +52,8 @@ Result<nlohmann::json> EventWatch::Start(World& world, const std::string& text) 
     const std::string className = type.get_name().to_string();
     const auto& members = path.Members();
     if (members.size() != used + 1 || members[used].isIndex)
-        return MakeError("name one event of " + className + " (events: " + EventWatchers::EventNames(type) + ")");
+        return MakeError("name one event of " + className + " (events: " + EventWatchers::EventNames(type) +
+                         ")");
     const std::string& name = members[used].name;
     const rttr::property property = type.get_property(name);
     const EventWatchers::Subscriber* subscribe =

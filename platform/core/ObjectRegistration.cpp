@@ -4,6 +4,6 @@
 #include <rttr/registration>
 
 RTTR_REGISTRATION {
-    rttr::registration::class_<platform::Object>("Object")
-        .property_readonly("instanceId", &platform::Object::GetInstanceId);
+    rttr::registration::class_<platform::Object>("Object").property_readonly(
+        "instanceId", &platform::Object::GetInstanceId);
 }

@@ -14,5 +14,7 @@ RTTR_REGISTRATION {
             return platform::MakeError(fieldPath + ": a routine handle cannot be set; it reads as whether "
                                                    "its routine is running");
         },
-        [](const rttr::variant& value) { return nlohmann::json(value.get_value<RoutineHandle>().IsRunning()); });
+        [](const rttr::variant& value) {
+            return nlohmann::json(value.get_value<RoutineHandle>().IsRunning());
+        });
 }

@@ -10,7 +10,8 @@ RTTR_REGISTRATION {
     using Listener = std::function<void()>;
     registration::class_<MessageBus>("MessageBus")
         .method("Send", &MessageBus::Send)
-        .method("Subscribe", select_overload<EventToken(const std::string&, Listener)>(&MessageBus::Subscribe))
+        .method("Subscribe",
+                select_overload<EventToken(const std::string&, Listener)>(&MessageBus::Subscribe))
         .method("Subscribe",
                 select_overload<EventToken(const std::string&, Object*, Listener)>(&MessageBus::Subscribe))
         .method("Unsubscribe", &MessageBus::Unsubscribe)
