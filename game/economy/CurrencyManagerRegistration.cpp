@@ -81,6 +81,10 @@ RTTR_REGISTRATION {
         .method("CreateRewardsScreen", &CurrencyManager::CreateRewardsScreen)
         .method("UpdateGameGold", &CurrencyManager::UpdateGameGold)
         .method("LoadSavedCurrencies", &CurrencyManager::LoadSavedCurrencies)
+        .method("LoadPremiumCurrency", &CurrencyManager::LoadPremiumCurrency)
+        .method("LoadSoftCurrency", &CurrencyManager::LoadSoftCurrency)
+        .method("LoadGold", &CurrencyManager::LoadGold)
+        .method("LoadSavedCardsCount", &CurrencyManager::LoadSavedCardsCount)
         .method("HasLoaded", &CurrencyManager::HasLoaded);
     platform::RegisterEvent<CurrencyManager>("OnPremiumChange", &CurrencyManager::OnPremiumChange);
     platform::RegisterEvent<CurrencyManager>("OnSoftChange", &CurrencyManager::OnSoftChange);

@@ -221,7 +221,11 @@ const std::vector<ClassNames>& GameClasses() {
           "RewardPlayer",
           "CreateRewardsScreen",
           "UpdateGameGold",
-          "LoadSavedCurrencies"},
+          "LoadSavedCurrencies",
+          "LoadPremiumCurrency",
+          "LoadSoftCurrency",
+          "LoadGold",
+          "LoadSavedCardsCount"},
          {"OnPremiumChange", "OnSoftChange", "OnGoldChange", "OnCardCurrencyChange", "OnNewCards"}},
         // Card collection
         {"TurretsCardManager",
