@@ -1,5 +1,4 @@
-// Reflection of the event system, so a scene adds one by name ({"type": "EventSystem"}) and tools
-// read its pointer settings.
+// A scene adds the event system by name ({"type": "EventSystem"}) and tools read its pointer settings.
 #include "platform/assets/AssetReferences.h"
 #include "platform/events/EventSystem.h"
 

@@ -2,8 +2,6 @@
 // authors know ("Vector3", not the library's template spelling) and their components can be reached
 // by path. How they read from JSON is up to JsonValue, not to these properties.
 
-#include "platform/math/Color.h"
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -12,7 +10,6 @@
 
 RTTR_REGISTRATION {
     using namespace rttr;
-    using platform::Color;
 
     registration::class_<glm::vec2>("Vector2")
         .constructor<>()(policy::ctor::as_object)
@@ -39,10 +36,4 @@ RTTR_REGISTRATION {
         .property("y", &glm::quat::y)
         .property("z", &glm::quat::z)
         .property("w", &glm::quat::w);
-    registration::class_<Color>("Color")
-        .constructor<>()(policy::ctor::as_object)
-        .property("r", &Color::r)
-        .property("g", &Color::g)
-        .property("b", &Color::b)
-        .property("a", &Color::a);
 }

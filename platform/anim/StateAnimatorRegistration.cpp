@@ -1,9 +1,10 @@
-// Reflection of the state animator and its records, so content describes states and parameters
-// and tools drive the parameters.
+// The state animator and its records: content describes states and parameters, tools drive the
+// parameters and watch states end.
 #include "platform/anim/AnimatorParameter.h"
 #include "platform/anim/AnimatorState.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/assets/AssetReferences.h"
+#include "platform/reflect/EventRegistration.h"
 
 #include <rttr/registration>
 
@@ -37,6 +38,6 @@ RTTR_REGISTRATION {
         .method("IsPlaying", &StateAnimator::IsPlaying)
         .method("Play", &StateAnimator::Play)
         .method("StateTime", &StateAnimator::StateTime);
-
+    RegisterEvent<StateAnimator>("onStateEnded", &StateAnimator::onStateEnded);
     RegisterObjectReferences<StateAnimator>();
 }
