@@ -1,5 +1,6 @@
 // A routine handle field (a spawning or save loop, an enemy's slow) reads as whether its routine is
-// still running; it cannot be set from content or the console, only by starting a routine.
+// still running; it cannot be set from content or the console, only by starting a routine. It lives
+// with the JSON converters because the core, below them, does not know JSON.
 #include "platform/core/Routine.h"
 #include "platform/reflect/JsonValue.h"
 
