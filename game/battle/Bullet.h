@@ -16,7 +16,7 @@ namespace game {
 
 class Bullet : public platform::Component {
 public:
-    Bullet() { usesLateUpdate = false; }
+    Bullet() {}
 
     platform::Ref<platform::Transform> target;
     float speed = 70.0f;

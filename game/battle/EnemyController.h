@@ -9,10 +9,7 @@ namespace game {
 
 class EnemyController : public platform::Component {
 public:
-    EnemyController() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    EnemyController() {}
     platform::Ref<EnemyStats> stats;
     int orderId = 0;
     int goldReward = 0;

@@ -10,7 +10,7 @@ namespace game {
 
 class EnemyMovement : public platform::Component {
 public:
-    EnemyMovement() { usesLateUpdate = false; }
+    EnemyMovement() {}
     platform::Ref<platform::Transform> target;
     int waypointIndex = 0;
     platform::Ref<EnemyStats> enemyStats;

@@ -9,10 +9,7 @@ namespace game {
 
 class EnemyStats : public platform::Component {
 public:
-    EnemyStats() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    EnemyStats() {}
     double health = 10;
     double maxHealth = 10;
     float speed = 0;

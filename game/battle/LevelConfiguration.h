@@ -13,10 +13,7 @@ namespace game {
 
 class LevelConfiguration : public platform::Component {
 public:
-    LevelConfiguration() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    LevelConfiguration() {}
     std::string levelName;
     std::vector<platform::Ref<platform::Transform>> waypoints; // 0 = spawn point, last = exit
     std::vector<platform::Ref<TurretNode>> turretNodes;

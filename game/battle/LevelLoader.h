@@ -11,10 +11,7 @@ namespace game {
 
 class LevelLoader : public platform::Component {
 public:
-    LevelLoader() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    LevelLoader() {}
     std::vector<platform::Ref<platform::Button>> levelButtons;
 
     void LoadLevel(const std::string& levelName);

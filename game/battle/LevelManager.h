@@ -11,10 +11,7 @@ namespace game {
 
 class LevelManager : public platform::Component {
 public:
-    LevelManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    LevelManager() {}
     static inline LevelManager* instance = nullptr;
 
     platform::Event<LevelConfiguration*> onLevelLoaded;

@@ -13,10 +13,7 @@ class Spawner;
 
 class MapCreator : public platform::Component {
 public:
-    MapCreator() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    MapCreator() {}
     static inline MapCreator* instance = nullptr;
 
     const platform::Template* nodeTemplate = nullptr; // must carry a TurretNode

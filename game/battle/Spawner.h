@@ -15,10 +15,7 @@ namespace game {
 
 class Spawner : public platform::Component {
 public:
-    Spawner() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Spawner() {}
     static constexpr double BASE_ENEMY_HP = 40.0;
     static constexpr float ENEMPY_HP_STAGE_MULTIPLIER = 1.23f;
     static constexpr float WAVE_START_DELAY = 3.0f;

@@ -30,7 +30,7 @@ class Turret : public platform::Component,
                public platform::IDragHandler,
                public platform::IEndDragHandler {
 public:
-    Turret() { usesLateUpdate = false; }
+    Turret() {}
 
     TurretCard* turretCard = nullptr;
     platform::Ref<TurretNode> turretsNode;

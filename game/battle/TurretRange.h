@@ -12,10 +12,7 @@ namespace game {
 
 class TurretRange : public platform::Component {
 public:
-    TurretRange() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    TurretRange() {}
 
     platform::Ref<platform::LineRenderer> lineRenderer;
     float radius = 1.0f;

@@ -16,10 +16,7 @@ class MapCreator;
 
 class WaypointsManager : public platform::Component {
 public:
-    WaypointsManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    WaypointsManager() {}
     static inline WaypointsManager* instance = nullptr;
 
     platform::Ref<MapCreator> mapCreator;

@@ -24,10 +24,7 @@ using TurretList = std::vector<platform::Ref<Turret>>;
 
 class MergePlane : public platform::Component {
 public:
-    MergePlane() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    MergePlane() {}
 
     platform::Event<> OnTurretBought;
     int buyCost = 2;

@@ -13,7 +13,7 @@ class Turret;
 
 class MoveAndMergeManager : public platform::Component {
 public:
-    MoveAndMergeManager() { usesLateUpdate = false; }
+    MoveAndMergeManager() {}
 
     platform::Event<> OnTurretMerge;
     platform::Event<platform::GameObject*> OnTurretMove; // the destination slot's object

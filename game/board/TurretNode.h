@@ -19,10 +19,7 @@ class Turret;
 
 class TurretNode : public platform::Component {
 public:
-    TurretNode() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    TurretNode() {}
     platform::Ref<platform::GameObject> turret;
     TurretNodeType nodeType = TurretNodeType::GAMEBOARD;
     int orderId = 0;

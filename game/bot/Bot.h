@@ -18,7 +18,7 @@ class TurretNode;
 
 class Bot : public platform::Component {
 public:
-    Bot() { usesLateUpdate = false; }
+    Bot() {}
 
     static constexpr float THINK_INTERVAL = 0.25f; // game seconds between decisions
 

@@ -25,10 +25,7 @@ using CardCurrencyChange = platform::Event<int>;
 
 class CurrencyManager : public platform::Component {
 public:
-    CurrencyManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    CurrencyManager() {}
     static inline CurrencyManager* instance = nullptr;
 
     int premiumCurrency = 0;
@@ -77,6 +74,11 @@ public:
     void UpdateGameGold(int amount);
 
     void LoadSavedCurrencies();
+    // Its steps, one per balance, reachable one by one from tools.
+    void LoadPremiumCurrency();
+    void LoadSoftCurrency();
+    void LoadGold();
+    void LoadSavedCardsCount();
     // True once the saved balances and copies are in: saving before that would overwrite the
     // saved game with start-up values.
     bool HasLoaded() const { return loaded; }
@@ -91,10 +93,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadPremiumCurrency();
-    void LoadSoftCurrency();
-    void LoadGold();
-    void LoadSavedCardsCount();
     void ShowRewardsPopup(const std::vector<RewardData>& rewards, const std::string& chestImage);
 
     bool loaded = false;

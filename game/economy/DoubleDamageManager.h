@@ -11,7 +11,7 @@ namespace game {
 
 class DoubleDamageManager : public platform::Component {
 public:
-    DoubleDamageManager() { usesLateUpdate = false; }
+    DoubleDamageManager() {}
     float timeRemaining = 0.0f; // seconds
     int adRewardProgress = 0;
 

@@ -14,10 +14,7 @@ namespace game {
 
 class LoadGameManager : public platform::Component {
 public:
-    LoadGameManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    LoadGameManager() {}
     static inline LoadGameManager* instance = nullptr;
 
     // Readable with or without a LoadGameManager in the scene: they only read the store.

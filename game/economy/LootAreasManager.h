@@ -10,10 +10,7 @@ namespace game {
 
 class LootAreasManager : public platform::Component {
 public:
-    LootAreasManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    LootAreasManager() {}
     static inline LootAreasManager* instance = nullptr;
 
     LootAreaScriptable* common = nullptr;

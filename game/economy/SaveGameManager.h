@@ -22,10 +22,7 @@ class CurrencyManager;
 
 class SaveGameManager : public platform::Component {
 public:
-    SaveGameManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    SaveGameManager() {}
     static inline SaveGameManager* instance = nullptr;
     static constexpr float SAVE_INTERVAL = 5.0f;
 

@@ -24,10 +24,7 @@ using OnCardLevelUpDelegate = platform::Event<int>;
 
 class TurretsCardManager : public platform::Component {
 public:
-    TurretsCardManager() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    TurretsCardManager() {}
     static inline TurretsCardManager* instance = nullptr;
 
     std::vector<TurretCard*> singleTargetTurrets;

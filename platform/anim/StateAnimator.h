@@ -31,7 +31,7 @@ namespace platform {
 
 class StateAnimator : public Component {
 public:
-    StateAnimator() { usesLateUpdate = false; }
+    StateAnimator() {}
     float speed = 1.0f;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;

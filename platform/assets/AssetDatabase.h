@@ -3,20 +3,27 @@
 // Everything loaded is kept for the whole run. Loading goes through reflection: component and
 // data-asset classes by their registered names, fields by their registered names.
 //
-// A content error names the file, the object path, the component and the field, and nothing of
-// a failed load reaches the scene: objects are built detached, every field is set and every
-// reference resolved, and only then are they handed to the world.
+// A content error names the file, the object path, the component and the field (the parts of
+// Error), and nothing of a failed load reaches the scene: objects are built detached, every field
+// is set and every reference resolved, and only then are they handed to the world. Fields are held
+// to their range rules (FieldRules.h) and objects to their object rules as they load.
+//
+// An object names its class with "class" ({"class": "EnemyStats", "speed": 2}); "type" is then an
+// ordinary field. Files from before "class" name it with "type", and are read that way when they
+// have no "class".
 
 #include "platform/assets/DataAsset.h"
 #include "platform/assets/Template.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Result.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -32,17 +39,25 @@ public:
     // Forgets every loaded template and data asset (tests; never while objects use them).
     static void Clear();
 
+    // Deeper JSON is refused before anything walks it: readers and error texts recurse.
+    static constexpr std::size_t MAX_DEPTH = 64;
+
     // Whole JSON file under the content root.
     static Result<nlohmann::json> ReadJson(const std::string& path);
+    // JSON text read as content (`file` names it in errors): at most MAX_DEPTH levels deep.
+    static Result<nlohmann::json> ParseJson(std::string_view text, const std::string& file);
 
     static Result<const Template*> LoadTemplate(const std::string& path);
     static Result<DataAsset*> LoadDataAsset(const std::string& path);
     template <typename T> static Result<T*> LoadDataAsset(const std::string& path) {
         auto loaded = LoadDataAsset(path);
-        if (!loaded.Ok()) return MakeError(loaded.ErrorText());
+        if (!loaded.Ok()) return loaded.GetError();
         auto* typed = dynamic_cast<T*>(loaded.Value());
-        if (typed == nullptr)
-            return MakeError(path + ": is not a " + rttr::type::get<T>().get_name().to_string());
+        if (typed == nullptr) {
+            Error error = MakeError("is not a " + rttr::type::get<T>().get_name().to_string());
+            error.file = path;
+            return error;
+        }
         return typed;
     }
 

@@ -23,6 +23,8 @@ public:
 };
 
 namespace detail {
+// The error of a referenced file, seen from the field that refers to it.
+Error ReferencedFileError(Error error, const std::string& fieldPath);
 Result<Object*> ReadObjectReference(const nlohmann::json& value, const rttr::type& target,
                                     JsonReadContext* ctx, const std::string& fieldPath);
 nlohmann::json WriteObjectReference(const Object* target);
@@ -37,7 +39,7 @@ template <typename T> void RegisterObjectReferences() {
         [](const nlohmann::json& value, const rttr::type&, JsonReadContext* ctx,
            const std::string& fieldPath) -> Result<rttr::variant> {
             auto found = detail::ReadObjectReference(value, rttr::type::get<T>(), ctx, fieldPath);
-            if (!found.Ok()) return MakeError(found.ErrorText());
+            if (!found.Ok()) return found.GetError();
             return rttr::variant(Ref<T>(static_cast<T*>(found.Value())));
         },
         [](const rttr::variant& v) { return detail::WriteObjectReference(v.get_value<Ref<T>>().Get()); });
@@ -47,7 +49,7 @@ template <typename T> void RegisterAssetReferences() {
     auto read = [](const nlohmann::json& value, const rttr::type&, JsonReadContext*,
                    const std::string& fieldPath) -> Result<rttr::variant> {
         auto found = detail::ReadAssetReference(value, rttr::type::get<T>(), fieldPath);
-        if (!found.Ok()) return MakeError(found.ErrorText());
+        if (!found.Ok()) return found.GetError();
         return rttr::variant(static_cast<T*>(found.Value()));
     };
     JsonValue::RegisterConverter(rttr::type::get<T*>(), read, [](const rttr::variant& v) {

@@ -4,7 +4,7 @@
 //
 //   {"name": "GroundEnemy", "tag": "Enemy", "layer": "Default", "active": true, "rect": false,
 //    "transform": {"localPosition": {"x": 0, "y": 0, "z": 0}},
-//    "components": [{"type": "EnemyStats", "speed": 2, "healthBar": "HealthCanvas/Bar"}],
+//    "components": [{"class": "EnemyStats", "speed": 2, "healthBar": "HealthCanvas/Bar"}],
 //    "children": [{"name": "HealthCanvas", ...}, {"template": "templates/coin.json", "name": "Coin"}]}
 //
 // A field that refers to an object or component inside the template holds its path from the

@@ -1,6 +1,7 @@
 #include "platform/automation/AutomationConsole.h"
 
 #include "platform/automation/AutomationPath.h"
+#include "platform/automation/EventWatch.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -238,6 +239,7 @@ Result<json> AutomationConsole::Answer(const std::string& line) {
         {"pause", &AutomationConsole::Pause, {"value"}},
         {"focus", &AutomationConsole::Focus, {"value"}},
         {"log", &AutomationConsole::LogLines, {"since"}},
+        {"watch", &AutomationConsole::Watch, {"path"}},
         {"screenshot", &AutomationConsole::Screenshot, {"file", "scale"}},
         {"quit", &AutomationConsole::Quit, {}},
     };
@@ -486,6 +488,15 @@ Result<json> AutomationConsole::Focus(const json& args) {
     if (!value) return MakeError(value.ErrorText());
     world.SetApplicationFocus(value.Value());
     return json::object();
+}
+
+// Raises of the watched event show up as log lines ("watch PATH: [arguments]").
+Result<json> AutomationConsole::Watch(const json& args) {
+    auto path = Text(args, "path");
+    if (!path) return MakeError(path.ErrorText());
+    auto started = EventWatch::Start(world, path.Value());
+    if (!started) return MakeError("path " + Quoted(path.Value()) + ": " + started.ErrorText());
+    return std::move(started).Value();
 }
 
 Result<json> AutomationConsole::LogLines(const json& args) {

@@ -71,6 +71,7 @@ private:
     Result<nlohmann::json> Pause(const nlohmann::json& args);
     Result<nlohmann::json> Focus(const nlohmann::json& args);
     Result<nlohmann::json> LogLines(const nlohmann::json& args);
+    Result<nlohmann::json> Watch(const nlohmann::json& args);
     Result<nlohmann::json> Screenshot(const nlohmann::json& args);
     Result<nlohmann::json> Quit(const nlohmann::json& args);
 

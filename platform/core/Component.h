@@ -33,7 +33,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 
 namespace platform {
@@ -51,8 +53,20 @@ public:
     Component();
     ~Component() override;
 
+    // Components come from the component pool (see ComponentPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) {
+        ::operator delete(block, align);
+    }
+
     GameObject* GetGameObject() const { return gameObject; }
-    Transform* GetTransform() const; // inline, in GameObject.h
+    // The object's transform, kept beside the component: the frame reaches it without a detour
+    // through the GameObject. Null while the component is not on an object.
+    Transform* GetTransform() const { return transform; }
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -97,31 +111,43 @@ protected:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
-    // Components that never need frame calls (transforms) stay out of the frame list.
+    // Components that never need frame calls (transforms) stay out of the frame list. Whether a
+    // class gets Update and LateUpdate at all is read from its overrides when it joins a scene.
     bool wantsFrameCalls = true;
-    // A class without Update or LateUpdate says so in its constructor, so the frame skips it: a
-    // battle holds thousands of such components. Set before the component joins a scene.
-    bool usesUpdate = true;
-    bool usesLateUpdate = true;
 
 private:
     friend class World;
     friend class GameObject;
     friend class PhysicsScene;
+    friend class SceneTree;
+    friend class LifecycleDispatcher;
+    friend class RoutineScheduler;
+    friend class DelayedCallScheduler;
 
-    GameObject* gameObject = nullptr;
+    World* SchedulingWorld() const;
+    InvokeHandle ScheduleCall(std::function<void()> call, std::string name, float delay, float rate);
+
+    // Whether the dynamic class overrides Update / LateUpdate: read from its virtual table.
+    bool OverridesUpdate() const;
+    bool OverridesLateUpdate() const;
+
+    // The fields the frame loop reads for every component come first, next to the vtable.
     bool enabled = true;
     bool awakened = false;
     bool started = false;
     bool startQueued = false;
     bool enabledState = false; // last OnEnable/OnDisable delivered
     bool destroyed = false;    // OnDestroy delivered
-    std::uint64_t creationOrder = 0;
-    std::size_t frameIndex = SIZE_MAX; // positions in the world's lists
-    std::size_t updateIndex = SIZE_MAX;
-    std::size_t lateIndex = SIZE_MAX;
-    std::uint32_t routineCount = 0;
-    std::uint32_t invokeCount = 0;
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+    std::uint32_t frameIndex = UINT32_MAX; // positions in the world's lists; frame order is creation order
+    std::uint32_t updateIndex = UINT32_MAX;
+    std::uint32_t lateIndex = UINT32_MAX;
+    // Heads of this component's routines and delayed calls in their schedulers (slot numbers).
+    std::uint32_t firstRoutine = UINT32_MAX;
+    std::uint32_t firstInvoke = UINT32_MAX;
+    bool HasRoutines() const { return firstRoutine != UINT32_MAX; }
+    bool HasInvokes() const { return firstInvoke != UINT32_MAX; }
 };
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneTree.h"
 #include "platform/core/World.h"
 
 #include <algorithm>
@@ -11,21 +13,25 @@ namespace platform {
 GameObject::GameObject(std::string name_, bool rect) : name(std::move(name_)) {
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->gameObject = this;
+    t->transform = t.get();
     transform = t.get();
     components.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
     // Children go first, so a component never outlives the object its children refer up to.
-    children.clear();
+    children.Mutable().clear();
     components.clear();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) {
     auto object = std::make_unique<GameObject>(std::move(name), rect);
     if (parent != nullptr && !parent->IsInWorld()) return parent->AddChildOwned(std::move(object));
-    World* w = World::Current();
-    assert(w != nullptr && "GameObject::Create needs a world");
+    World* w = parent != nullptr ? parent->world : World::Current();
+    if (!LG_ASSERT(w != nullptr,
+                   "GameObject::Create needs a world: create the World before building the scene, "
+                   "or build a detached GameObject and Adopt it later"))
+        return nullptr;
     return w->Adopt(std::move(object), parent);
 }
 
@@ -57,6 +63,7 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject = this;
+    raw->transform = transform;
     components.push_back(std::move(component));
     if (world != nullptr) world->OnComponentAdded(raw);
     return raw;
@@ -95,10 +102,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> self;
     if (parent != nullptr) {
-        auto it = std::find_if(parent->children.begin(), parent->children.end(),
-                               [this](const auto& c) { return c.get() == this; });
-        self = std::move(*it);
-        parent->children.erase(it);
+        self = parent->children.Take(siblingIndex);
     } else if (world != nullptr) {
         self = world->DetachRoot(this);
     } else {
@@ -108,7 +112,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent = nullptr;
     if (newParent != nullptr) {
         parent = newParent;
-        newParent->children.push_back(std::move(self));
+        newParent->children.PushBack(std::move(self));
     } else {
         world->AttachAsRoot(std::move(self));
     }
@@ -132,40 +136,41 @@ GameObject* GameObject::AddChildOwned(std::unique_ptr<GameObject> child) {
     raw->parent = this;
     raw->transform->OnParentChanged();
     raw->RefreshActiveInHierarchy(activeInHierarchy);
-    children.push_back(std::move(child));
+    children.PushBack(std::move(child));
     return raw;
 }
 
 namespace {
-std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject* self, World* world) {
-    if (self->GetParent() != nullptr)
-        return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&self->GetParent()->Children());
-    if (world != nullptr) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&world->Roots());
-    return nullptr;
+ObjectList* SiblingList(GameObject* self, World* world) {
+    if (self->GetParent() != nullptr) return nullptr; // the caller uses its parent's list
+    return world != nullptr ? &world->Tree().RootList() : nullptr;
 }
 } // namespace
 
 std::size_t GameObject::GetSiblingIndex() const {
-    auto* list = SiblingList(const_cast<GameObject*>(this), world);
+    ObjectList* list =
+        parent != nullptr ? &parent->children : SiblingList(const_cast<GameObject*>(this), world);
     if (list == nullptr) return 0;
-    for (std::size_t i = 0; i < list->size(); ++i)
-        if ((*list)[i].get() == this) return i;
-    return 0;
+    list->Items(); // closes holes, so the recorded position is current
+    return siblingIndex;
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
-    auto* list = SiblingList(this, world);
+    ObjectList* list = parent != nullptr ? &parent->children : SiblingList(this, world);
     if (list == nullptr) return;
     std::size_t from = GetSiblingIndex();
-    index = std::min(index, list->size() - 1);
+    auto& items = list->Mutable();
+    index = std::min(index, items.size() - 1);
     if (from < index)
-        std::rotate(list->begin() + from, list->begin() + from + 1, list->begin() + index + 1);
+        std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + index + 1);
     else if (from > index)
-        std::rotate(list->begin() + index, list->begin() + from, list->begin() + from + 1);
+        std::rotate(items.begin() + index, items.begin() + from, items.begin() + from + 1);
+    list->Reindex(std::min(from, index));
 }
 
 void GameObject::SetAsLastSibling() {
-    if (auto* list = SiblingList(this, world)) SetSiblingIndex(list->size() - 1);
+    ObjectList* list = parent != nullptr ? &parent->children : SiblingList(this, world);
+    if (list != nullptr) SetSiblingIndex(list->Size() - 1);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

@@ -7,6 +7,7 @@
 // scene when the world adopts it; only then do its components receive lifecycle calls.
 
 #include "platform/core/Component.h"
+#include "platform/core/HoleList.h"
 #include "platform/core/Object.h"
 
 #include <memory>
@@ -16,9 +17,19 @@
 
 namespace platform {
 
+class GameObject;
 class RectTransform;
 class Transform;
 class World;
+
+// Where an object sits among its siblings (or the roots), and in its tag's list.
+struct SiblingSlot {
+    std::size_t& operator()(const std::unique_ptr<GameObject>& object) const;
+};
+struct TagSlot {
+    std::size_t& operator()(GameObject* object) const;
+};
+using ObjectList = HoleList<std::unique_ptr<GameObject>, SiblingSlot>;
 
 class GameObject : public Object {
 public:
@@ -41,6 +52,7 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
     bool IsInWorld() const { return world != nullptr; }
+    World* GetWorld() const { return world; } // null while detached
 
     Transform* GetTransform() const { return transform; }
     RectTransform* GetRectTransform() const; // null for a plain Transform
@@ -88,9 +100,9 @@ public:
 
     // Hierarchy.
     GameObject* GetParent() const { return parent; }
-    std::size_t ChildCount() const { return children.size(); }
+    std::size_t ChildCount() const { return children.Size(); }
     GameObject* GetChild(std::size_t index) const { return children[index].get(); }
-    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children.Items(); }
     // Moves this object under newParent (a root of its world when null). With worldPositionStays
     // the world position, rotation and scale are kept; otherwise the local ones are.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
@@ -120,6 +132,10 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class SceneTree;
+    friend class LifecycleDispatcher;
+    friend struct SiblingSlot;
+    friend struct TagSlot;
 
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy) return;
@@ -140,15 +156,21 @@ private:
     GameObject* parent = nullptr;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
-    std::vector<std::unique_ptr<GameObject>> children;
+    ObjectList children;
     std::uint64_t creationOrder = 0;
+    std::size_t siblingIndex = 0;
+    std::size_t tagSlot = 0;
 };
+
+inline std::size_t& SiblingSlot::operator()(const std::unique_ptr<GameObject>& object) const {
+    return object->siblingIndex;
+}
+inline std::size_t& TagSlot::operator()(GameObject* object) const {
+    return object->tagSlot;
+}
 
 template <typename T> T* Component::GetComponent() const {
     return gameObject->GetComponent<T>();
-}
-inline Transform* Component::GetTransform() const {
-    return gameObject != nullptr ? gameObject->GetTransform() : nullptr;
 }
 
 } // namespace platform

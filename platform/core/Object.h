@@ -32,6 +32,8 @@ protected:
     bool tearingDown = false; // OnDisable/OnDestroy are being delivered
     friend class World;
     friend class GameObject;
+    friend class SceneTree;
+    friend class LifecycleDispatcher;
 
 private:
     std::int64_t instanceId;

@@ -2,6 +2,7 @@
 // Non-owning handle to a scene object or component. It reads as empty (nullptr, false) once
 // its target has been destroyed; no dangling pointer can be reached through it.
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 
 #include <cstdint>
@@ -26,8 +27,15 @@ public:
         if (generation == 0) return nullptr;
         return static_cast<T*>(HandleTable::Resolve(slot, generation));
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an empty handle is a fault: test the handle first (if (ref) ...).
+    T* operator->() const {
+        T* target = Get();
+        LG_ASSERT(target != nullptr,
+                  "a Ref was used after its target was destroyed (or was never set); test it "
+                  "first with `if (ref)`");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsEmpty() const { return Get() == nullptr; }
     void Reset() { generation = 0; }

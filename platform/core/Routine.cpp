@@ -1,14 +1,19 @@
 #include "platform/core/Routine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/core/World.h"
 
 namespace platform {
 namespace {
+const TimeState& ClockOf(const Routine::promise_type& p) {
+    static const TimeState none;
+    return p.scheduler != nullptr ? p.scheduler->Time() : none;
+}
+
 void Mark(Routine::promise_type& p, RoutineWait wait) {
     p.wait = wait;
-    World* w = World::Current();
-    p.suspendedFrame = w != nullptr ? w->GetTime().frameCount : 0;
+    p.suspendedFrame = ClockOf(p).frameCount;
 }
 } // namespace
 
@@ -36,15 +41,15 @@ Routine::~Routine() {
 }
 
 bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
-    World* w = World::Current();
-    if (w == nullptr || parent.promise().owner == nullptr) {
+    RoutineScheduler* scheduler = parent.promise().scheduler;
+    if (scheduler == nullptr || parent.promise().owner == nullptr) {
         child.destroy();
         child = {};
         return false;
     }
-    RoutineHandle h = w->StartRoutine(parent.promise().owner, Routine(child), parent.promise().id);
+    RoutineHandle h = scheduler->Start(parent.promise().owner, Routine(child), parent.promise().id);
     child = {};
-    if (!h.IsRunning()) return false; // finished at once: carry on without waiting a frame
+    if (!scheduler->IsRunning(h.Id())) return false; // finished at once: carry on without waiting a frame
     Mark(parent.promise(), RoutineWait::CHILD);
     parent.promise().childId = h.Id();
     return true;
@@ -56,14 +61,12 @@ void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
     Mark(h.promise(), RoutineWait::GAME_TIME);
-    World* w = World::Current();
-    h.promise().resumeAt = (w != nullptr ? w->GetTime().time : 0.0) + seconds;
+    h.promise().resumeAt = ClockOf(h.promise()).time + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
     Mark(h.promise(), RoutineWait::REAL_TIME);
-    World* w = World::Current();
-    h.promise().resumeAt = (w != nullptr ? w->GetTime().unscaledTime : 0.0) + seconds;
+    h.promise().resumeAt = ClockOf(h.promise()).unscaledTime + seconds;
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {

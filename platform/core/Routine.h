@@ -39,6 +39,7 @@ public:
         std::uint64_t childId = 0;
         std::uint64_t id = 0; // set when started
         Component* owner = nullptr;
+        RoutineScheduler* scheduler = nullptr; // the one running it: waits read its clock
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -11,9 +11,6 @@ const TimeState& State() {
 }
 } // namespace
 
-float Time::DeltaTime() {
-    return State().deltaTime;
-}
 float Time::UnscaledDeltaTime() {
     return State().unscaledDeltaTime;
 }

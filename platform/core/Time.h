@@ -16,7 +16,8 @@ struct TimeState {
 
 class Time {
 public:
-    static float DeltaTime();
+    // Inline: components read the delta every frame.
+    static float DeltaTime() { return current != nullptr ? current->deltaTime : 0.0f; }
     static float UnscaledDeltaTime();
     static float GameTime(); // scaled seconds since start
     static double GameTimePrecise();
@@ -24,6 +25,10 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale); // negative values clamp to 0
     static std::uint64_t FrameCount();
+
+private:
+    friend class World;
+    static inline const TimeState* current = nullptr; // the current world's clock
 };
 
 } // namespace platform

@@ -2,8 +2,6 @@
 
 #include "platform/core/World.h"
 
-#include <rttr/registration>
-
 namespace platform {
 
 void DestroyAfter(GameObject* object, float seconds) {
@@ -15,9 +13,3 @@ void TimedDestroy::Start() {
 }
 
 } // namespace platform
-
-RTTR_REGISTRATION {
-    rttr::registration::class_<platform::TimedDestroy>("TimedDestroy")
-        .constructor<>()(rttr::policy::ctor::as_raw_ptr)
-        .property("seconds", &platform::TimedDestroy::seconds);
-}

@@ -7,10 +7,7 @@ namespace platform {
 
 class TimedDestroy : public Component {
 public:
-    TimedDestroy() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    TimedDestroy() {}
     float seconds = 1.0f;
 
     RTTR_ENABLE(Component)

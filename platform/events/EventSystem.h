@@ -32,10 +32,7 @@ class Canvas;
 
 class EventSystem : public Component, public IPointerRouter {
 public:
-    EventSystem() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    EventSystem() {}
     ~EventSystem() override;
 
     float dragThreshold = 10; // canvas units

@@ -22,10 +22,7 @@ struct RaycastHit;
 
 class Collider : public Component, public Transform::Watcher {
 public:
-    Collider() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Collider() {}
 
     bool isTrigger = false;
     const glm::vec3& GetCenter() const { return center; }

@@ -54,24 +54,45 @@ struct Path {
 };
 
 Error Fail(const Path& at, std::string_view message) {
-    std::string text = at.Text();
-    if (!text.empty()) text += ": ";
-    text += message;
-    return MakeError(std::move(text));
+    return FieldError(at.Text(), std::string(message));
 }
 
 template <typename T> Error ErrorOf(const Result<T>& result) {
-    return MakeError(result.ErrorText());
+    return result.GetError();
 }
 
-// The JSON as the author wrote it, short enough to sit in one error line.
-std::string ValueText(const json& value) {
-    constexpr std::size_t MAX_LENGTH = 60;
+// Writes `value` compactly, but stops descending once `out` is past `limit`: every level adds a
+// bracket, so a value nested a million deep costs no more stack or time than a short one.
+void AppendShort(const json& value, std::string& out, std::size_t limit) {
+    if (value.is_array() || value.is_object()) {
+        const bool object = value.is_object();
+        out += object ? '{' : '[';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (object) {
+                out += json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace);
+                out += ':';
+            }
+            AppendShort(it.value(), out, limit);
+        }
+        out += object ? '}' : ']';
+        return;
+    }
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (value.is_number_float()) {
         // Authors write 1e40, not the 1e+40 the serialiser prints.
         if (auto plus = text.find("e+"); plus != std::string::npos) text.erase(plus + 1, 1);
     }
+    out += text;
+}
+
+// The JSON as the author wrote it, short enough to sit in one error line.
+std::string ValueText(const json& value) {
+    constexpr std::size_t MAX_LENGTH = 60;
+    std::string text;
+    AppendShort(value, text, MAX_LENGTH);
     if (text.size() > MAX_LENGTH) {
         std::size_t cut = MAX_LENGTH - 3;
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
@@ -161,7 +182,9 @@ template <typename T> Result<T> ReadInteger(const json& value, const Path& at) {
     } else {
         return Fail(at, "expected an integer" + Got(value));
     }
-    return Fail(at, ValueText(value) + " is out of range for " + IntegerName<T>());
+    return Fail(at, ValueText(value) + " is out of range for " + IntegerName<T>() + " (" +
+                        std::to_string(std::numeric_limits<Checked>::min()) + " to " +
+                        std::to_string(std::numeric_limits<Checked>::max()) + ")");
 }
 
 template <typename T> Result<T> ReadFloat(const json& value, const Path& at) {
@@ -169,7 +192,7 @@ template <typename T> Result<T> ReadFloat(const json& value, const Path& at) {
     const double d = value.get<double>();
     if constexpr (std::is_same_v<T, float>) {
         if (std::fabs(d) > std::numeric_limits<float>::max()) {
-            return Fail(at, ValueText(value) + " is out of range for float");
+            return Fail(at, ValueText(value) + " is out of range for float (-3.4e38 to 3.4e38)");
         }
     }
     return static_cast<T>(d);
@@ -559,6 +582,10 @@ Status SetProperty(rttr::instance object, const rttr::type& type, std::string_vi
     rttr::variant current = property.get_value(object);
     if (!current.is_valid()) return Fail(at, "cannot get the field of " + JsonValue::TypeName(type));
     if (Status read = ReadIntoValue(value, current, ctx, at); !read) return read;
+    if (ctx != nullptr) {
+        if (std::string problem = ctx->FieldProblem(property, current); !problem.empty())
+            return Fail(at, problem);
+    }
     if (!property.set_value(object, current)) {
         return Fail(at, "cannot set a field of type " + JsonValue::TypeName(property.get_type()) +
                             " to a value of type " + JsonValue::TypeName(current.get_type()));
@@ -583,6 +610,10 @@ Status ReadSequence(const json& value, rttr::variant& target, JsonReadContext* c
     const std::string_view notSupported = "cannot read JSON into a value of type ";
     if (!view.is_valid()) return Fail(at, std::string(notSupported) + JsonValue::TypeName(target.get_type()));
     if (!value.is_array()) return Fail(at, "expected an array" + Got(value));
+    if (value.size() > JsonValue::MAX_LIST_LENGTH) {
+        return Fail(at, "a list may hold at most " + std::to_string(JsonValue::MAX_LIST_LENGTH) +
+                            " elements, got " + std::to_string(value.size()));
+    }
     if (view.is_dynamic()) {
         // Emptied first so every element starts from a default, not from what was there before.
         if (!view.set_size(0) || !view.set_size(value.size())) {
@@ -647,7 +678,7 @@ Result<rttr::variant> ReadNew(const json& value, const rttr::type& type, JsonRea
                             " (register it with policy::ctor::as_object)");
     }
     Status read = sequence ? ReadSequence(value, made, ctx, at) : ReadRecord(value, made, ctx, at);
-    if (!read) return MakeError(read.ErrorText());
+    if (!read) return read.GetError();
     return made;
 }
 

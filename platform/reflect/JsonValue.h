@@ -19,7 +19,8 @@
 //                         Ry * Rx * Rz. Written as {"x","y","z","w"}.
 //   Color                 "#RRGGBB" or "#RRGGBBAA", or {"r","g","b"(,"a")} with a = 1 when missing;
 //                         written as {"r","g","b","a"}.
-//   std::vector<T>        a JSON array; every element starts from a default T.
+//   std::vector<T>        a JSON array of at most MAX_LIST_LENGTH elements; every element starts from
+//                         a default T.
 //   records               classes registered by value (constructor<>()(policy::ctor::as_object)) with
 //                         properties: a JSON object of fields. Fields not mentioned keep the value they
 //                         had; an unknown field is an error. Written as an object of every writable field
@@ -27,11 +28,13 @@
 //   anything else         only through a converter registered with RegisterConverter.
 // Null is never accepted for these types: the JSON must say a value.
 //
-// Error texts start with the path of the value inside the object being read, e.g.
-// `stages[3].enemyCount: expected an integer, got "abc"`; callers put the file and object in front.
+// An error names the path of the value inside the object being read in Error::field and says what
+// is wrong in Error::message, rendered `stages[3].enemyCount: expected an integer, got "abc"`;
+// callers fill in the file and object.
 
 #include "platform/core/Result.h"
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -46,6 +49,14 @@ namespace platform {
 class JsonReadContext {
 public:
     virtual ~JsonReadContext() = default;
+    // What is wrong with a value just read into `property` beyond its type (a number outside the
+    // field's range), or empty. Content readers hold fields to their rules here; a read without a
+    // context checks types alone.
+    virtual std::string FieldProblem(const rttr::property& property, const rttr::variant& value) const {
+        (void)property;
+        (void)value;
+        return {};
+    }
 };
 
 // fieldPath is the path of the value being read, for error texts.
@@ -56,6 +67,10 @@ using VariantToJsonFn = std::function<nlohmann::json(const rttr::variant& value)
 
 class JsonValue {
 public:
+    // Longer lists are refused: content and commands are small, and the limit keeps a mistyped or
+    // hostile file from making the reader allocate without bound.
+    static constexpr std::size_t MAX_LIST_LENGTH = 100000;
+
     // Hands one type to outside code (object handles, asset references), wherever it appears: as the
     // target, as a field, as a vector element. The reader must return a variant holding exactly `type`.
     // Register at start-up, before content is read; registering a type again replaces its converter.

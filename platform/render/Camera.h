@@ -22,10 +22,7 @@ namespace platform {
 
 class Camera : public Component {
 public:
-    Camera() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Camera() {}
     float fieldOfView = 60.0f; // vertical, degrees
     bool orthographic = false;
     float orthographicSize = 5.0f; // half the view's height in world units

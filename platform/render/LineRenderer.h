@@ -14,10 +14,7 @@ namespace platform {
 
 class LineRenderer : public Component {
 public:
-    LineRenderer() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    LineRenderer() {}
 
     bool useWorldSpace = true;
     bool loop = false;

@@ -10,10 +10,7 @@ namespace platform {
 
 class MeshRenderer : public Component {
 public:
-    MeshRenderer() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    MeshRenderer() {}
     std::string mesh = "quad"; // shape name the renderer knows
     Material* material = nullptr;
     bool visible = true;

@@ -18,10 +18,7 @@ namespace platform {
 
 class SpriteRenderer : public Component {
 public:
-    SpriteRenderer() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    SpriteRenderer() {}
     enum class Orientation { FLAT, UPRIGHT };
 
     std::string sprite;           // empty draws a plain rectangle of the colour

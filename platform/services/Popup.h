@@ -20,10 +20,7 @@ namespace platform {
 
 class Popup : public Component {
 public:
-    Popup() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Popup() {}
     // The popup's content, in the order callers fill it.
     std::vector<Ref<Text>> labels;
     std::vector<Ref<Image>> images;

@@ -23,10 +23,7 @@ namespace platform {
 
 class PopupService : public Component {
 public:
-    PopupService() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    PopupService() {}
     static inline PopupService* instance = nullptr;
 
     // Matched by their root object's name.

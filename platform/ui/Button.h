@@ -15,10 +15,7 @@ class Button : public Component,
                public IPointerUpHandler,
                public IPointerClickHandler {
 public:
-    Button() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Button() {}
     bool interactable = true;
     // The image that shows the pressed and disabled looks.
     Ref<Image> targetGraphic;

@@ -9,10 +9,7 @@ namespace platform {
 
 class Canvas : public Component {
 public:
-    Canvas() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Canvas() {}
     enum class RenderMode { SCREEN_SPACE, WORLD_SPACE };
 
     RenderMode renderMode = RenderMode::SCREEN_SPACE;

@@ -10,10 +10,7 @@ namespace platform {
 
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    CanvasGroup() {}
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -25,7 +25,7 @@ class RectTransform;
 
 class GridLayoutGroup : public Component {
 public:
-    GridLayoutGroup() { usesUpdate = false; }
+    GridLayoutGroup() {}
     enum class Corner { UPPER_LEFT, UPPER_RIGHT, LOWER_LEFT, LOWER_RIGHT };
     enum class Constraint { FLEXIBLE, FIXED_COLUMN_COUNT, FIXED_ROW_COUNT };
 

@@ -11,10 +11,7 @@ namespace platform {
 
 class Image : public Component {
 public:
-    Image() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Image() {}
     enum class ImageType { SIMPLE, FILLED };
 
     std::string sprite; // resource path; empty draws a plain rectangle of the colour

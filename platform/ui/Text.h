@@ -11,10 +11,7 @@ namespace platform {
 
 class Text : public Component {
 public:
-    Text() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    Text() {}
     enum class TextAlignment { LEFT, CENTER, RIGHT };
 
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetReferences.h"
+#include "platform/assets/FieldRules.h"
 #include "platform/core/Transform.h"
 
 #include <filesystem>
@@ -20,10 +21,24 @@ public:
     RTTR_ENABLE(DataAsset)
 };
 
+// A made-up class with a field named "type", as the engine's cards and images have.
+struct ContentWave {
+    int enemies = 1;
+};
+
+class ContentCard : public DataAsset {
+public:
+    std::string type;
+    int count = 1;
+    std::vector<ContentWave> waves{ContentWave{}};
+    RTTR_ENABLE(DataAsset)
+};
+
 class ContentStats : public Component {
 public:
     int health = 1;
     float speed = 0;
+    std::string type;
     Ref<GameObject> bar;
     Ref<ContentStats> buddy;
     std::vector<Ref<GameObject>> muzzles;
@@ -55,11 +70,27 @@ RTTR_REGISTRATION {
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("health", &ContentStats::health)
         .property("speed", &ContentStats::speed)
+        .property("type", &ContentStats::type)
         .property("bar", &ContentStats::bar)
         .property("buddy", &ContentStats::buddy)
         .property("muzzles", &ContentStats::muzzles)
         .property("coinTemplate", &ContentStats::coinTemplate)
         .property("level", &ContentStats::level);
+    registration::class_<ContentWave>("ContentWave")
+        .constructor<>()(policy::ctor::as_object)
+        .property("enemies", &ContentWave::enemies);
+    registration::class_<ContentCard>("ContentCard")
+        .constructor<>()(policy::ctor::as_raw_ptr)
+        .property("type", &ContentCard::type)
+        .property("count", &ContentCard::count)
+        .property("waves", &ContentCard::waves);
+    FieldRules::AtLeast<ContentWave>("enemies", 1);
+    FieldRules::Between<ContentCard>("count", 1, 10);
+    FieldRules::Object<ContentCard>([](const ContentCard& card) -> Status {
+        if (!card.waves.empty()) return {};
+        return FieldError("waves", "a card needs at least one wave");
+    });
+    FieldRules::Above<ContentStats>("speed", 0);
 }
 
 namespace {
@@ -127,43 +158,64 @@ TEST_F(Content, InstantiateBuildsTheTreeWithFieldsAndReferences) {
 }
 
 TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
+    // The parts of each error: where the fault is, and a part of what it says.
     struct Case {
         const char* json;
-        const char* error;
+        Error expected;
     };
+    const std::string bad = "templates/bad.json";
     const Case cases[] = {
         {R"({"name": "A", "components": [{"type": "NoSuchThing"}]})",
-         R"(templates/bad.json: object "A": unknown component type "NoSuchThing")"},
+         {bad, "A", "", "", R"(unknown component type "NoSuchThing")"}},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "ContentStats", "helth": 1}]}]})",
-         R"(templates/bad.json: object "A/B", component ContentStats: unknown field "helth")"},
+         {bad, "A/B", "ContentStats", "", R"(unknown field "helth")"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "health": "lots"}]})",
-         R"(templates/bad.json: object "A", component ContentStats: health: expected)"},
+         {bad, "A", "ContentStats", "health", R"(expected an integer, got "lots")"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "bar": "Nowhere"}]})",
-         R"(templates/bad.json: object "A", component ContentStats: bar: no object at path "Nowhere")"},
+         {bad, "A", "ContentStats", "bar", R"(no object at path "Nowhere")"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "buddy": "C"}], "children": [{"name": "C"}]})",
-         R"(bar)"}, // placeholder replaced below
-        {R"({"name": "A", "colour": 1})", R"(templates/bad.json: object "A": unknown object key "colour")"},
+         {bad, "A", "ContentStats", "buddy", R"(object "C" has no ContentStats component)"}},
+        {R"({"name": "A", "colour": 1})", {bad, "A", "", "", R"(unknown object key "colour")"}},
         {R"({"name": "A", "children": [{"template": "templates/missing.json"}]})",
-         R"(templates/missing.json: no such content file)"},
+         {bad, "A", "", "", "templates/missing.json: no such content file"}},
         {R"({"name": "A", "components": [{"type": "ContentStats", "level": "levels/nope.json"}]})",
-         R"(component ContentStats: level: levels/nope.json: no such content file)"},
+         {bad, "A", "ContentStats", "level", "levels/nope.json: no such content file"}},
+        // A fault inside the file referred to names that file.
+        {R"({"name": "A", "components": [{"type": "ContentStats", "level": "levels/broken.json"}]})",
+         {"levels/broken.json", "", "", "enemyCounts", "expected an array, got 3"}},
+        {R"({"name": "A", "components": [{"type": "ContentStats", "level": "/etc/passwd"}]})",
+         {bad, "A", "ContentStats", "level", R"(content path "/etc/passwd" must be relative)"}},
         {R"({"name": "A", "components": [{"type": "Transform"}]})",
-         R"("Transform" is not a component class)"},
-        {R"({"name": "A", "layer": "Nope"})", R"(templates/bad.json: object "A": unknown layer "Nope")"},
-        {R"({"name": "A",)", R"(templates/bad.json: not valid JSON)"},
+         {bad, "A", "", "", R"("Transform" is not a component class)"}},
+        {R"({"name": "A", "layer": "Nope"})", {bad, "A", "", "", R"(unknown layer "Nope")"}},
+        {R"({"name": "A",)", {bad, "", "", "", "not valid JSON: parse error"}},
         {R"({"name": "Loop", "children": [{"template": "templates/bad.json"}]})",
-         R"(the template contains itself)"},
+         {bad, "", "", "", "the template contains itself"}},
     };
     for (const Case& c : cases) {
-        std::string expected = c.error;
-        if (expected == "bar") expected = R"(object "C" has no ContentStats component)";
+        SCOPED_TRACE(c.json);
         AssetDatabase::Clear();
         Write("templates/bad.json", c.json);
+        Write("levels/broken.json", R"({"type": "ContentLevel", "enemyCounts": 3})");
         auto loaded = AssetDatabase::LoadTemplate("templates/bad.json");
-        ASSERT_FALSE(loaded.Ok()) << c.json;
-        EXPECT_THAT(loaded.ErrorText(), ::testing::HasSubstr(expected)) << c.json;
+        ASSERT_FALSE(loaded.Ok());
+        const Error& error = loaded.GetError();
+        EXPECT_EQ(error.file, c.expected.file) << loaded.ErrorText();
+        EXPECT_EQ(error.objectPath, c.expected.objectPath) << loaded.ErrorText();
+        EXPECT_EQ(error.component, c.expected.component) << loaded.ErrorText();
+        EXPECT_EQ(error.field, c.expected.field) << loaded.ErrorText();
+        EXPECT_THAT(error.message, ::testing::HasSubstr(c.expected.message)) << loaded.ErrorText();
     }
     EXPECT_TRUE(world.Roots().empty()); // nothing half-built reached the scene
+}
+
+TEST_F(Content, AFailedAssetTakesTheAssetsThatPointAtItOutOfTheCache) {
+    // two.json loads while one.json is half read and points at it; one.json then fails.
+    Write("levels/one.json", R"({"type": "ContentLevel", "next": "levels/two.json", "zzz": 1})");
+    ASSERT_FALSE(AssetDatabase::LoadDataAsset("levels/one.json").Ok());
+    auto two = AssetDatabase::LoadDataAsset<ContentLevel>("levels/two.json");
+    ASSERT_FALSE(two.Ok()) << "two.json still points at the failed one.json";
+    EXPECT_THAT(two.ErrorText(), ::testing::HasSubstr(R"(levels/one.json: unknown field "zzz")"));
 }
 
 TEST_F(Content, ContentPathsStayInsideTheContentRoot) {
@@ -215,6 +267,136 @@ TEST_F(Content, SceneLoadRequestedDuringAFrameHappensAtItsEnd) {
     Step();
     EXPECT_EQ(world.Find("A"), nullptr);
     EXPECT_NE(world.Find("B"), nullptr);
+}
+
+TEST_F(Content, ClassKeyNamesTheClassAndOldFilesStillRead) {
+    Write("cards/new.json", R"({"class": "ContentCard", "type": "SPLASH", "count": 2})");
+    Write("cards/old.json", R"({"type": "ContentCard", "count": 3})");
+    auto fresh = AssetDatabase::LoadDataAsset<ContentCard>("cards/new.json");
+    ASSERT_TRUE(fresh.Ok()) << fresh.ErrorText();
+    EXPECT_EQ(fresh.Value()->type, "SPLASH"); // beside "class", "type" is the field
+    EXPECT_EQ(fresh.Value()->count, 2);
+    auto old = AssetDatabase::LoadDataAsset<ContentCard>("cards/old.json");
+    ASSERT_TRUE(old.Ok()) << old.ErrorText();
+    EXPECT_EQ(old.Value()->type, "");
+    EXPECT_EQ(old.Value()->count, 3);
+
+    Write("templates/both.json", R"({"name": "A", "components": [
+        {"class": "ContentStats", "type": "boss", "health": 7}, {"type": "ContentStats", "health": 8}]})");
+    auto tmpl = AssetDatabase::LoadTemplate("templates/both.json");
+    ASSERT_TRUE(tmpl.Ok()) << tmpl.ErrorText();
+    auto built = AssetDatabase::Build(*tmpl.Value());
+    ASSERT_TRUE(built.Ok()) << built.ErrorText();
+    const auto stats = built.Value()->GetComponents<ContentStats>();
+    ASSERT_EQ(stats.size(), 2u);
+    ContentStats* first = stats[0];
+    ContentStats* second = stats[1];
+    EXPECT_EQ(first->type, "boss");
+    EXPECT_EQ(first->health, 7);
+    EXPECT_EQ(second->type, "");
+    EXPECT_EQ(second->health, 8);
+
+    Write("cards/bad.json", R"({"class": "ContentLevel", "type": "X"})");
+    auto bad = AssetDatabase::LoadDataAsset("cards/bad.json");
+    ASSERT_FALSE(bad.Ok());
+    EXPECT_THAT(bad.ErrorText(),
+                ::testing::HasSubstr(R"(cards/bad.json: unknown field "type" of ContentLevel)"));
+    Write("cards/none.json", R"({"count": 1})");
+    EXPECT_THAT(AssetDatabase::LoadDataAsset("cards/none.json").ErrorText(),
+                ::testing::HasSubstr(R"(cards/none.json: a data asset needs a "class" text)"));
+}
+
+TEST_F(Content, FieldRulesHoldInEveryObjectAndRecord) {
+    struct Case {
+        const char* file;
+        const char* json;
+        Error expected;
+    };
+    const Case cases[] = {
+        {"cards/c.json",
+         R"({"class": "ContentCard", "count": 0})",
+         {"cards/c.json", "", "", "count", "must be from 1 to 10, got 0"}},
+        {"cards/c.json",
+         R"({"class": "ContentCard", "waves": [{"enemies": 2}, {"enemies": 0}]})",
+         {"cards/c.json", "", "", "waves[1].enemies", "must be at least 1, got 0"}},
+        {"cards/c.json",
+         R"({"class": "ContentCard", "waves": []})",
+         {"cards/c.json", "", "", "waves", "a card needs at least one wave"}},
+        {"templates/t.json",
+         R"({"name": "A", "children": [{"name": "B", "components": [
+             {"class": "ContentStats", "speed": -0.5}]}]})",
+         {"templates/t.json", "A/B", "ContentStats", "speed", "must be above 0, got -0.5"}},
+    };
+    for (const Case& c : cases) {
+        AssetDatabase::Clear();
+        Write(c.file, c.json);
+        const bool asset = std::string(c.file).starts_with("cards/");
+        const Error error = asset ? AssetDatabase::LoadDataAsset(c.file).GetError()
+                                  : AssetDatabase::LoadTemplate(c.file).GetError();
+        EXPECT_EQ(error.file, c.expected.file) << c.json;
+        EXPECT_EQ(error.objectPath, c.expected.objectPath) << c.json;
+        EXPECT_EQ(error.component, c.expected.component) << c.json;
+        EXPECT_EQ(error.field, c.expected.field) << c.json;
+        EXPECT_EQ(error.message, c.expected.message) << c.json;
+    }
+    // Rendered as one line, in the order a reader looks for them.
+    Write("templates/t.json", R"({"name": "A", "components": [{"class": "ContentStats", "speed": 0}]})");
+    EXPECT_EQ(AssetDatabase::LoadTemplate("templates/t.json").ErrorText(),
+              R"(templates/t.json: object "A", component ContentStats: speed: must be above 0, got 0)");
+}
+
+TEST_F(Content, NumbersBeyondEveryRangeAreErrorsNotCrashes) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"class": "ContentCard", "count": 1e309})", "cards/n.json: not valid JSON: number overflow"},
+        {R"({"class": "ContentCard", "count": -1e309})", "cards/n.json: not valid JSON: number overflow"},
+        {R"({"class": "ContentCard", "count": 2147483648})", "count: 2147483648 is out of range for int32"},
+        {R"({"class": "ContentCard", "count": -2147483649})", "count: -2147483649 is out of range for int32"},
+        {R"({"class": "ContentCard", "count": 18446744073709551616})", "is out of range for int32"},
+    };
+    for (const Case& c : cases) {
+        AssetDatabase::Clear();
+        Write("cards/n.json", c.json);
+        auto loaded = AssetDatabase::LoadDataAsset("cards/n.json");
+        ASSERT_FALSE(loaded.Ok()) << c.json;
+        EXPECT_THAT(loaded.ErrorText(), ::testing::HasSubstr(c.error)) << c.json;
+    }
+    // A layer index read narrow would wrap 2^32 + 1 round to layer 1.
+    Write("templates/l.json", R"({"name": "A", "layer": 4294967297})");
+    EXPECT_THAT(AssetDatabase::LoadTemplate("templates/l.json").ErrorText(),
+                ::testing::HasSubstr(R"(object "A": unknown layer 4294967297)"));
+    Write("layers.json", R"({"Wide": 4294967297})");
+    Write("scenes.json", R"({"scenes": []})");
+    EXPECT_THAT(AssetDatabase::InstallScenes(world).ErrorText(),
+                ::testing::HasSubstr("layers.json: Wide: a layer index must be an integer from 0 to 31"));
+}
+
+TEST_F(Content, DeepNestingIsRefusedBeforeAnythingWalksIt) {
+    // Deep enough to overflow the stack of any reader that recursed over it.
+    constexpr int DEPTH = 200000;
+    std::string deep;
+    for (int i = 0; i < DEPTH; ++i)
+        deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < DEPTH; ++i)
+        deep += "]}";
+    Write("templates/deep.json", deep);
+    auto loaded = AssetDatabase::LoadTemplate("templates/deep.json");
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_EQ(loaded.GetError().file, "templates/deep.json");
+    EXPECT_THAT(loaded.GetError().message, ::testing::HasSubstr("nested deeper than 64 levels"));
+    EXPECT_THAT(loaded.GetError().field, ::testing::StartsWith("children[0].children[0]."));
+
+    // Within the limit, nesting loads.
+    std::string fine;
+    for (int i = 0; i < 20; ++i)
+        fine += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 20; ++i)
+        fine += "]}";
+    Write("templates/fine.json", fine);
+    EXPECT_TRUE(AssetDatabase::LoadTemplate("templates/fine.json").Ok());
 }
 
 } // namespace

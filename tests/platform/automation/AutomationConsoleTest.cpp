@@ -355,6 +355,7 @@ TEST_F(AutomationConsoleTest, BadLinesAnswerErrorsAndTheConsoleGoesOn) {
     const std::string shipId = Id(ship);
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"not json", "line is not JSON: parse error at line 1"},
+        {R"({"cmd":"step","seconds":1e309})", "line is not JSON: number overflow parsing '1e309'"},
         {"[1,2]", "line is not a JSON object: [1,2]"},
         {R"({"seconds":1})", R"(missing "cmd")"},
         {R"({"cmd":5})", R"("cmd" must be a text, got 5)"},

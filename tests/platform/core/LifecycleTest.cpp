@@ -39,6 +39,23 @@ protected:
     Lifecycle() { calls.clear(); }
 };
 
+class OnlyLate : public Component {
+protected:
+    void LateUpdate() override { calls.push_back("late"); }
+};
+class Inert : public Component {};
+class InheritsRecorder : public Recorder {};
+struct Mixin {
+    virtual ~Mixin() = default;
+    virtual void Other() {}
+    int pad = 0;
+};
+// Component is not the primary base here, so its vtable is a secondary one.
+class SecondBase : public Mixin, public Component {
+protected:
+    void Update() override { calls.push_back("second"); }
+};
+
 TEST_F(Lifecycle, FrameOrderFollowsCreationOrder) {
     auto* a = GameObject::Create("A");
     a->AddComponent<Recorder>("a1");
@@ -164,6 +181,40 @@ TEST_F(Lifecycle, DestroyQueuedTwiceAndParentFirstIsSafe) {
     Destroy(parent);
     Step();
     EXPECT_TRUE(world.Roots().empty());
+}
+
+// A component is called for the phases its class (or a base) overrides, and only those.
+TEST_F(Lifecycle, PhasesFollowWhatTheClassOverrides) {
+    auto* o = GameObject::Create("O");
+    o->AddComponent<Inert>();
+    o->AddComponent<OnlyLate>();
+    o->AddComponent<SecondBase>();
+    o->AddComponent<InheritsRecorder>();
+    Step();
+    calls.clear();
+    Step();
+    EXPECT_THAT(calls, ElementsAre("second", "R.Update", "late", "R.LateUpdate"));
+    EXPECT_EQ(world.Dispatcher().UpdateCount(), 2u);
+    EXPECT_EQ(world.Dispatcher().LateUpdateCount(), 2u);
+}
+
+TEST_F(Lifecycle, StepSecondsStepsACountOfFrames) {
+    struct Row {
+        float seconds, dt;
+        std::uint64_t frames;
+    };
+    for (Row r : {Row{1, 1 / 60.0f, 60}, Row{0.5f, 1 / 60.0f, 30}, Row{0, 1 / 60.0f, 1}, Row{1, 0.3f, 4},
+                  Row{2, 0, 120}}) {
+        const std::uint64_t before = world.GetTime().frameCount;
+        world.StepSeconds(r.seconds, r.dt);
+        EXPECT_EQ(world.GetTime().frameCount - before, r.frames) << r.seconds << " s at " << r.dt;
+    }
+    // A clock so far along that adding dt no longer moves it: a loop on the clock never ends.
+    world.GetTime().unscaledTime = 1e13;
+    world.GetTime().time = 1e13;
+    const std::uint64_t before = world.GetTime().frameCount;
+    world.StepSeconds(0.01f, 1e-5f);
+    EXPECT_EQ(world.GetTime().frameCount - before, 1000u);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(Routines, NestedRoutineRunsToTheEndBeforeTheParentGoesOn) {
     std::vector<std::string> log;
     host->StartRoutine(host->Outer(&log));
     EXPECT_THAT(log, ::testing::ElementsAre("outer start", "inner start"));
-    world.StepSeconds(0.45f, 0.1f);
+    world.StepSeconds(0.35f, 0.1f); // 4 frames: 0.4 s of the inner 0.5 s wait
     EXPECT_EQ(log.size(), 2u);
     world.StepSeconds(0.3f, 0.1f);
     EXPECT_THAT(log, ::testing::ElementsAre("outer start", "inner start", "inner end", "outer after inner"));

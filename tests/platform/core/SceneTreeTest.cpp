@@ -22,9 +22,9 @@ std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
     return out;
 }
 
-class SceneTree : public test::TestWorld {};
+class Scene : public test::TestWorld {};
 
-TEST_F(SceneTree, TagIndexKeepsCreationOrderAndSkipsInactive) {
+TEST_F(Scene, TagIndexKeepsCreationOrderAndSkipsInactive) {
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
     auto* c = GameObject::Create("c");
@@ -40,7 +40,7 @@ TEST_F(SceneTree, TagIndexKeepsCreationOrderAndSkipsInactive) {
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
 }
 
-TEST_F(SceneTree, FindByNamePathAndType) {
+TEST_F(Scene, FindByNamePathAndType) {
     auto* root = GameObject::Create("Battle");
     auto* map = GameObject::Create("Map", root);
     auto* slot = GameObject::Create("Slot", map);
@@ -61,7 +61,60 @@ TEST_F(SceneTree, FindByNamePathAndType) {
     EXPECT_NE(world.FindObjectOfType<Marker>(true), nullptr);
 }
 
-TEST_F(SceneTree, SiblingOrderAndReparenting) {
+// Finds answer with the earliest created match, whatever the scene order or the id table's
+// hash order says.
+TEST_F(Scene, FindPrefersTheEarliestCreatedMatch) {
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    auto* early = GameObject::Create("X", b);
+    GameObject::Create("X", a); // first in scene order, created later
+    EXPECT_EQ(GameObject::Find("X"), early);
+
+    std::vector<GameObject*> leaves;
+    for (int i = 0; i < 64; ++i)
+        leaves.push_back(GameObject::Create("Leaf", GameObject::Create("P", a)));
+    EXPECT_EQ(GameObject::Find("P/Leaf"), leaves.front());
+    leaves.front()->GetParent()->SetActive(false);
+    EXPECT_EQ(GameObject::Find("P/Leaf"), leaves[1]);
+    Destroy(leaves[1]->GetParent()); // going away at the end of the frame: no longer found
+    EXPECT_EQ(GameObject::Find("P/Leaf"), leaves[2]);
+}
+
+// Removals leave holes that later reads close: order, sibling indexes and the tag index must
+// come out as if each removal had shifted the rest.
+TEST_F(Scene, RemovingManyKeepsEveryOrder) {
+    auto* p = GameObject::Create("P");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 10; ++i) {
+        kids.push_back(GameObject::Create(std::to_string(i), i % 2 == 0 ? p : nullptr));
+        kids.back()->SetTag("T");
+    }
+    for (int i : {0, 3, 4, 8})
+        Destroy(kids[static_cast<std::size_t>(i)]);
+    Step();
+    DestroyImmediate(kids[6]);
+    EXPECT_THAT(Names(world.TaggedObjects("T")), ElementsAre("1", "2", "5", "7", "9"));
+    std::vector<std::string> children, roots;
+    for (const auto& c : p->Children())
+        children.push_back(c->GetName());
+    for (const auto& r : world.Roots())
+        roots.push_back(r->GetName());
+    EXPECT_THAT(children, ElementsAre("2"));
+    EXPECT_THAT(roots, ElementsAre("P", "1", "5", "7", "9"));
+    EXPECT_EQ(kids[7]->GetSiblingIndex(), 3u);
+    kids[9]->SetSiblingIndex(1);
+    DestroyImmediate(kids[1]);
+    roots.clear();
+    for (const auto& r : world.Roots())
+        roots.push_back(r->GetName() + "@" + std::to_string(r->GetSiblingIndex()));
+    EXPECT_THAT(roots, ElementsAre("P@0", "9@1", "5@2", "7@3"));
+    kids[5]->SetTag("Untagged");
+    kids[5]->SetTag("T");
+    EXPECT_THAT(Names(world.TaggedObjects("T")), ElementsAre("2", "5", "7", "9"));
+    EXPECT_EQ(world.ObjectCount(), 5u);
+}
+
+TEST_F(Scene, SiblingOrderAndReparenting) {
     auto* p = GameObject::Create("P");
     for (const char* n : {"a", "b", "c"})
         GameObject::Create(n, p);
@@ -88,7 +141,7 @@ TEST_F(SceneTree, SiblingOrderAndReparenting) {
     EXPECT_EQ(errors.Count(LogLevel::ERROR), 1u);
 }
 
-TEST_F(SceneTree, TransformsComposeThroughParents) {
+TEST_F(Scene, TransformsComposeThroughParents) {
     auto* p = GameObject::Create("P");
     auto* c = GameObject::Create("C", p);
     p->GetTransform()->SetEulerAngles({0, 90, 0});
@@ -105,7 +158,7 @@ TEST_F(SceneTree, TransformsComposeThroughParents) {
     EXPECT_NEAR(glm::length(c->GetTransform()->Forward() - glm::vec3(-1, 0, 0)), 0, 1e-4);
 }
 
-TEST_F(SceneTree, RectLayoutInParentRectangles) {
+TEST_F(Scene, RectLayoutInParentRectangles) {
     world.SetScreenSize({1000, 2000});
     auto* canvas = GameObject::Create("Canvas", nullptr, true);
     RectTransform* c = canvas->GetRectTransform();

@@ -33,10 +33,7 @@ class PointerLog : public Component,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
-    PointerLog() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    PointerLog() {}
     std::function<void(PointerEventData&)> onDown;
     std::vector<glm::vec3> dragPoints; // pointerCurrentRaycast.worldPosition during drags
 

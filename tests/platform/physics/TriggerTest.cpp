@@ -22,10 +22,7 @@ std::vector<std::string>* journal = nullptr;
 // Writes "<own object> enter|exit <other object>" for every trigger call it gets.
 class TriggerLog : public Component {
 public:
-    TriggerLog() {
-        usesUpdate = false;
-        usesLateUpdate = false;
-    }
+    TriggerLog() {}
     std::function<void(Collider&)> onEnter;
 
 protected:

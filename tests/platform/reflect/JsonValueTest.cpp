@@ -165,15 +165,17 @@ TEST_F(JsonValueTest, BadInputsNameTheFieldPath) {
          R"(stages[3].enemyCount: expected an integer, got "abc")"},
         {R"({"stages": [{"enemyCount": 1.5}]})", "stages[0].enemyCount: expected an integer, got 1.5"},
         {R"({"boss": {"enemyCount": null}})", "boss.enemyCount: expected an integer, got null"},
-        {R"({"scalars": {"small": 300}})", "scalars.small: 300 is out of range for int8"},
-        {R"({"scalars": {"small": -129.0}})", "scalars.small: -129.0 is out of range for int8"},
-        {R"({"scalars": {"count": -1}})", "scalars.count: -1 is out of range for uint32"},
+        {R"({"scalars": {"small": 300}})", "scalars.small: 300 is out of range for int8 (-128 to 127)"},
+        {R"({"scalars": {"small": -129.0}})", "scalars.small: -129.0 is out of range for int8 (-128 to 127)"},
+        {R"({"scalars": {"count": -1}})", "scalars.count: -1 is out of range for uint32 (0 to 4294967295)"},
         {R"({"scalars": {"big": 9223372036854775808}})",
-         "scalars.big: 9223372036854775808 is out of range for int64"},
-        {R"({"scalars": {"big": 1e19}})", "scalars.big: 1e19 is out of range for int64"},
+         "scalars.big: 9223372036854775808 is out of range for int64 (-9223372036854775808 to "
+         "9223372036854775807)"},
+        {R"({"scalars": {"big": 1e19}})",
+         "scalars.big: 1e19 is out of range for int64 (-9223372036854775808 to 9223372036854775807)"},
         {R"({"scalars": {"flag": 1}})", "scalars.flag: expected true or false, got 1"},
         {longInput.c_str(), longError.c_str()},
-        {R"({"boss": {"health": 1e40}})", "boss.health: 1e40 is out of range for float"},
+        {R"({"boss": {"health": 1e40}})", "boss.health: 1e40 is out of range for float (-3.4e38 to 3.4e38)"},
         {R"({"boss": {"health": "1.5"}})", R"(boss.health: expected a number, got "1.5")"},
         {R"({"name": 5})", "name: expected a text, got 5"},
         {R"({"boss": {"kind": "FOO"}})",
@@ -215,6 +217,25 @@ TEST_F(JsonValueTest, BadInputsNameTheFieldPath) {
         TestLevel fresh;
         EXPECT_EQ(TextOf(JsonValue::SetFields(fresh, json::parse(c.input), &context)), c.error);
     }
+}
+
+TEST_F(JsonValueTest, HugeAndDeepValuesAreShortErrors) {
+    // Far deeper than the stack would take if the error text were written by walking all of it.
+    // Built by parsing, never copied: copying a json value recurses too.
+    constexpr std::size_t DEPTH = 300000;
+    const std::string deep = std::string(DEPTH, '[') + std::string(DEPTH, ']');
+    const std::string quoted = std::string(57, '[') + "...";
+    EXPECT_EQ(TextOf(SetFields(json::parse(R"({"name": )" + deep + "}"))),
+              "name: expected a text, got " + quoted);
+    EXPECT_EQ(TextOf(SetFields(json::parse(R"({"stages": [{"enemyCount": )" + deep + "}]}"))),
+              "stages[0].enemyCount: expected an integer, got " + quoted);
+
+    const json tooLong = {
+        {"stages", {{{"waves", json(std::vector<int>(JsonValue::MAX_LIST_LENGTH + 1, 0))}}}}};
+    EXPECT_EQ(TextOf(SetFields(tooLong)),
+              "stages[0].waves: a list may hold at most 100000 elements, got 100001");
+    const json longest = {{"stages", {{{"waves", json(std::vector<int>(JsonValue::MAX_LIST_LENGTH, 0))}}}}};
+    EXPECT_EQ(TextOf(SetFields(longest)), "ok");
 }
 
 TEST_F(JsonValueTest, NestedRecordsInVectorsReadAndWrite) {
