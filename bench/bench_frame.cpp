@@ -64,7 +64,12 @@ void BM_BareLoop(benchmark::State& state) {
 // repeating delayed call.
 class Walker : public Component {
 protected:
-    void Update() override { GetTransform()->localPosition.x += Time::DeltaTime(); }
+    void Update() override {
+        Transform* t = GetTransform();
+        glm::vec3 p = t->GetLocalPosition();
+        p.x += Time::DeltaTime();
+        t->SetLocalPosition(p);
+    }
     RTTR_ENABLE(Component)
 };
 class Health : public Component {

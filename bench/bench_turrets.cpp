@@ -102,6 +102,19 @@ int SelectTarget(const EnemyArrays& soa, glm::vec3 at, float range) {
     return best;
 }
 
+// The battlefield's enemies as the reference reads them: plain arrays, filled once.
+EnemyArrays ArraysOf(const Battlefield& field) {
+    EnemyArrays soa;
+    for (EnemyController* e : field.enemies) {
+        const glm::vec3 p = e->GetTransform()->GetPosition();
+        soa.x.push_back(p.x);
+        soa.y.push_back(p.y);
+        soa.z.push_back(p.z);
+        soa.orderId.push_back(e->orderId);
+    }
+    return soa;
+}
+
 void BM_TurretTargetRound(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
     // Each round is a frame's worth: the shared candidate list is rebuilt once, then every turret searches.
@@ -117,14 +130,7 @@ void BM_TurretTargetRound(benchmark::State& state) {
 
 void BM_ReferenceTargetRound(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
-    EnemyArrays soa;
-    for (EnemyController* e : field.enemies) {
-        const glm::vec3 p = e->GetTransform()->GetPosition();
-        soa.x.push_back(p.x);
-        soa.y.push_back(p.y);
-        soa.z.push_back(p.z);
-        soa.orderId.push_back(e->orderId);
-    }
+    const EnemyArrays soa = ArraysOf(field);
     // The reference must agree with the turrets before its time means anything.
     for (Turret* t : field.turrets) {
         t->UpdateTarget();
@@ -145,14 +151,7 @@ void BM_ReferenceTargetRound(benchmark::State& state) {
 
 void BM_TurretTargetRoundVsReference(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
-    EnemyArrays soa;
-    for (EnemyController* e : field.enemies) {
-        const glm::vec3 p = e->GetTransform()->GetPosition();
-        soa.x.push_back(p.x);
-        soa.y.push_back(p.y);
-        soa.z.push_back(p.z);
-        soa.orderId.push_back(e->orderId);
-    }
+    const EnemyArrays soa = ArraysOf(field);
     using Clock = std::chrono::steady_clock;
     Clock::duration turrets{}, reference{};
     for (auto _ : state) {

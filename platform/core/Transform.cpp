@@ -18,21 +18,6 @@ Transform::~Transform() {
     }
 }
 
-void Transform::SetLocalPosition(const glm::vec3& value) {
-    localPosition = value;
-    Invalidate();
-}
-
-void Transform::SetLocalRotation(const glm::quat& value) {
-    localRotation = value;
-    Invalidate();
-}
-
-void Transform::SetLocalScale(const glm::vec3& value) {
-    localScale = value;
-    Invalidate();
-}
-
 void Transform::Invalidate() {
     // An enemy is moved and turned every frame and its health bar turned to the camera: after
     // the first write nothing below has been read or rearmed, so the later ones stop here.

@@ -39,11 +39,20 @@ public:
     ~Transform() override;
 
     const glm::vec3& GetLocalPosition() const { return localPosition; }
-    void SetLocalPosition(const glm::vec3& value);
+    void SetLocalPosition(const glm::vec3& value) {
+        localPosition = value;
+        if (!settled) Invalidate();
+    }
     const glm::quat& GetLocalRotation() const { return localRotation; }
-    void SetLocalRotation(const glm::quat& value);
+    void SetLocalRotation(const glm::quat& value) {
+        localRotation = value;
+        if (!settled) Invalidate();
+    }
     const glm::vec3& GetLocalScale() const { return localScale; }
-    void SetLocalScale(const glm::vec3& value);
+    void SetLocalScale(const glm::vec3& value) {
+        localScale = value;
+        if (!settled) Invalidate();
+    }
 
     Transform* GetParent() const;
     std::size_t ChildCount() const;

@@ -34,7 +34,14 @@ Status SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         if (it->path().extension() == ".svg") files.push_back(it->path());
-    if (error) return MakeError("\"" + folder.string() + "\": " + error.message());
+    if (error) {
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) on a chain of + starting at a literal.
+        std::string text = "\"";
+        text += folder.string();
+        text += "\": ";
+        text += error.message();
+        return MakeError(text);
+    }
     std::sort(files.begin(), files.end());
     std::string problems;
     for (const fs::path& file : files) {
