@@ -205,6 +205,19 @@ json FieldsOf(const rttr::instance& object, const rttr::type& type, bool staticO
     return out;
 }
 
+// Each element as ValueJson reads it; handles (Ref) read as what they point at.
+Result<json> ListJson(const rttr::variant_sequential_view& view, const std::string& where) {
+    json out = json::array();
+    for (std::size_t i = 0; i < view.get_size(); ++i) {
+        rttr::variant item = view.get_value(i);
+        if (item.get_type().is_wrapper()) item = item.extract_wrapped_value();
+        auto element = ValueJson(item, where + "[" + std::to_string(i) + "]");
+        if (!element) return element;
+        out.push_back(std::move(element).Value());
+    }
+    return out;
+}
+
 Result<json> ValueJson(const rttr::variant& value, const std::string& where) {
     const rttr::type type = value.get_type();
     if (IsObjectPointer(type)) return ObjectId(Pointee<Object>(value));
@@ -212,6 +225,9 @@ Result<json> ValueJson(const rttr::variant& value, const std::string& where) {
     if (type.is_pointer()) {
         if (IsNullPointer(value)) return json(nullptr);
         if (auto written = JsonValue::Write(value)) return written;
+        // A pointer to a list (a manager handing out its own list) reads as the list.
+        if (const rttr::variant_sequential_view view = value.create_sequential_view(); view.is_valid())
+            return ListJson(view, where);
         // A pointer to a record reads as the record it points at.
         const rttr::instance object(value);
         if (!object.get_derived_type().get_properties().empty())
@@ -219,17 +235,7 @@ Result<json> ValueJson(const rttr::variant& value, const std::string& where) {
     }
     if (type.is_sequential_container()) {
         const rttr::variant_sequential_view view = value.create_sequential_view();
-        if (view.is_valid() && IsReference(view.get_value_type())) {
-            json out = json::array();
-            for (std::size_t i = 0; i < view.get_size(); ++i) {
-                rttr::variant item = view.get_value(i);
-                if (item.get_type().is_wrapper()) item = item.extract_wrapped_value();
-                auto element = ValueJson(item, where);
-                if (!element) return element;
-                out.push_back(std::move(element).Value());
-            }
-            return out;
-        }
+        if (view.is_valid() && IsReference(view.get_value_type())) return ListJson(view, where);
     }
     auto written = JsonValue::Write(value);
     if (!written) return MakeError(where + ": " + written.ErrorText());

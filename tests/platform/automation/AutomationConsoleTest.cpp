@@ -57,6 +57,9 @@ public:
     const AutoProbe* Buddy() const { return buddy; }
     AutoStage* StagePointer(bool some) { return some ? &stage : nullptr; }
     std::vector<AutoProbe*> Team() { return {this, nullptr, buddy}; }
+    // A manager's own list handed out by pointer (MergePlane.GetTurretsOfType does so).
+    std::vector<Ref<AutoProbe>> squad;
+    std::vector<Ref<AutoProbe>>* Squad(bool some) { return some ? &squad : nullptr; }
     int CountOf(const AutoProbe* probe) const { return probe != nullptr ? probe->count : -1; }
     AutoLevel* level = nullptr;
     const AutoLevel* Level() const { return level; }
@@ -91,6 +94,7 @@ public:
 
 RTTR_REGISTRATION {
     using namespace rttr;
+    platform::RegisterObjectReferences<AutoProbe>();
     registration::class_<AutoStage>("AutoStage")
         .constructor<>()(policy::ctor::as_object)
         .property("enemies", &AutoStage::enemies)
@@ -115,6 +119,7 @@ RTTR_REGISTRATION {
         .method("Buddy", &AutoProbe::Buddy)
         .method("StagePointer", &AutoProbe::StagePointer)(parameter_names("some"))
         .method("Team", &AutoProbe::Team)
+        .method("Squad", &AutoProbe::Squad)
         .method("CountOf", &AutoProbe::CountOf)(parameter_names("probe"))
         .method("Level", &AutoProbe::Level)
         .method("StagesOf", &AutoProbe::StagesOf)(parameter_names("of"))
@@ -621,6 +626,10 @@ TEST_F(AutomationConsoleTest, PointersReturnedByCallsReadAsIdsPathsOrNull) {
     EXPECT_EQ(call("AutoProbe.Team"), json({probeId, nullptr, nullptr}));
     EXPECT_EQ(call("AutoProbe.CountOf", "[" + otherId.dump() + "]"), 99) << "const pointer argument";
     EXPECT_EQ(call("AutoProbe.CountOf", "[null]"), -1);
+    probe->squad = {probe, nullptr};
+    EXPECT_EQ(call("AutoProbe.Squad", "[true]"), json({probeId, nullptr}))
+        << "a pointer to a list reads as the list";
+    EXPECT_EQ(call("AutoProbe.Squad", "[false]"), nullptr);
 }
 
 class AutomationAssetTest : public AutomationConsoleTest {
