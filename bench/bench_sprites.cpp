@@ -17,7 +17,8 @@ void BM_LoadEverySprite(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     for (auto _ : state) {
         SpriteLibrary library;
-        if (Status loaded = library.LoadFolder(SPRITES); !loaded) state.SkipWithError(loaded.ErrorText().c_str());
+        if (Status loaded = library.LoadFolder(SPRITES); !loaded)
+            state.SkipWithError(loaded.ErrorText().c_str());
         benchmark::DoNotOptimize(library.Size());
     }
 }

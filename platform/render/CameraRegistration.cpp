@@ -1,7 +1,7 @@
 // Tools ask the camera where world points show, and which ray a screen point casts.
 #include "platform/assets/AssetReferences.h"
-#include "platform/render/Camera.h"
 #include "platform/math/Ray.h"
+#include "platform/render/Camera.h"
 
 #include <rttr/registration>
 
