@@ -41,7 +41,8 @@ void HeadlessRunner::Run(double seconds) {
     out << fmt::format("{} after {:.1f} s, {} frames: {} warnings, {} errors\n",
                        Application::QuitRequested() ? "quit" : "done", time.unscaledTime - start,
                        time.frameCount, log.Count(LogLevel::WARNING), log.Count(LogLevel::ERROR))
-        << fmt::format("mean simulation {:.2f} ms per frame\n",
+        // Three significant digits: a release build's frame is a few microseconds.
+        << fmt::format("mean simulation {:.3g} ms per frame\n",
                        frames > 0 ? std::chrono::duration<double, std::milli>(simulating).count() / frames
                                   : 0.0)
         << std::flush;

@@ -149,7 +149,7 @@ TEST_F(LootguardProcess, HeadlessRunReportsProgressAndEnds) {
     EXPECT_THAT(out, HasSubstr("10.0 s (game time 10.0 s), frame 600, 3 objects"));
     EXPECT_THAT(out, HasSubstr("20.0 s (game time 20.0 s), frame 1200, 3 objects"));
     EXPECT_THAT(out, HasSubstr("done after 20.0 s, 1200 frames: 0 warnings, 0 errors\nmean simulation "));
-    EXPECT_THAT(out, ::testing::ContainsRegex("mean simulation [0-9]+\\.[0-9][0-9] ms per frame"));
+    EXPECT_THAT(out, ::testing::ContainsRegex("mean simulation [0-9.e+-]+ ms per frame"));
 }
 
 TEST_F(LootguardProcess, BadOptionsPrintUsageAndExitTwo) {
