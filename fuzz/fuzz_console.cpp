@@ -26,6 +26,7 @@ using nlohmann::json;
 using platform::AutomationConsole;
 
 constexpr double MAX_FUZZ_SECONDS = 0.1;
+constexpr double MAX_FUZZ_SCREENSHOT_SCALE = 1.5;
 
 struct Session {
     std::filesystem::path folder;
@@ -53,7 +54,8 @@ Session& Shared() {
     return *session;
 }
 
-// The line as the console should see it in a fuzz run: long steps and drags shortened, and
+// The line as the console should see it in a fuzz run: long steps and drags shortened, big
+// screenshots made smaller, and
 // screenshot files kept in the session's folder (a NUL or empty name is left as sent, so its
 // refusal is still exercised).
 std::string Tamed(std::string_view line, const Session& session) {
@@ -64,6 +66,13 @@ std::string Tamed(std::string_view line, const Session& session) {
     if ((command == "step" || command == "drag") && args.contains("seconds") && args["seconds"].is_number() &&
         args["seconds"].get<double>() > MAX_FUZZ_SECONDS) {
         args["seconds"] = MAX_FUZZ_SECONDS;
+        changed = true;
+    }
+    // A big picture only spends the PNG encoder's time (seconds at scale 4 in this build); the
+    // scaling itself is exercised as well below that.
+    if (command == "screenshot" && args.contains("scale") && args["scale"].is_number() &&
+        args["scale"].get<double>() > MAX_FUZZ_SCREENSHOT_SCALE) {
+        args["scale"] = MAX_FUZZ_SCREENSHOT_SCALE;
         changed = true;
     }
     if (command == "screenshot" && args.contains("file") && args["file"].is_string()) {
