@@ -75,6 +75,7 @@ void WriteGeneration(PreferenceStore& store, int generation) {
         char ready = 1;
         if (write(readyPipe, &ready, 1) != 1) _exit(5);
         auto stopAt = std::chrono::steady_clock::now() + SAVER_LIFETIME;
+        bool announced = false;
         for (int generation = store.GetInt("generation") + 1; std::chrono::steady_clock::now() < stopAt;
              ++generation) {
             WriteGeneration(store, generation);
@@ -84,11 +85,24 @@ void WriteGeneration(PreferenceStore& store, int generation) {
                 code = 3;
                 break;
             }
+            // The first save that is surely on disk is announced, so the parent can kill after it.
+            if (!background && !announced) {
+                char saved = 2;
+                if (write(readyPipe, &saved, 1) != 1) _exit(5);
+                announced = true;
+            }
         }
     } catch (...) {
         code = 6;
     }
     _exit(code);
+}
+
+// Waits up to 10 s for the saver's next announcement on the pipe.
+bool AwaitByte(int fd) {
+    pollfd wait{fd, POLLIN, 0};
+    char byte = 0;
+    return poll(&wait, 1, 10000) == 1 && read(fd, &byte, 1) == 1;
 }
 
 // Returns "" when the store holds exactly one whole generation (or nothing at all), else what is wrong.
@@ -156,10 +170,14 @@ TEST(PreferenceStoreCrashTest, KillAtAnyMomentLeavesOneWholeSave) {
         }
         close(ready[1]);
         // Most kills land in the save loop; the others may also hit the child's own open, which rolls
-        // back the previous child's journal and refreshes the backup.
-        if (random() % 4 != 0) {
-            pollfd wait{ready[0], POLLIN, 0};
-            EXPECT_EQ(poll(&wait, 1, 10000), 1) << "the saver never opened its store";
+        // back the previous child's journal and refreshes the backup. A quarter of the kills wait for
+        // a committed save first, so that saves that complete are tested however busy the machine is.
+        const int mode = static_cast<int>(random() % 4);
+        if (mode != 0) {
+            EXPECT_TRUE(AwaitByte(ready[0])) << "the saver never opened its store";
+        }
+        if (mode == 1) {
+            EXPECT_TRUE(AwaitByte(ready[0])) << "the saver never completed a save";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(child, SIGKILL);
@@ -185,9 +203,8 @@ TEST(PreferenceStoreCrashTest, KillAtAnyMomentLeavesOneWholeSave) {
         if (generation > lastGeneration) ++roundsThatAdvanced;
         lastGeneration = generation;
     }
-    // Without saves that complete, the rounds above would prove nothing. How many rounds get a save
-    // in before their kill depends on the machine's load (a quarter on an idle one, under a fifth
-    // on a busy one); a tenth still shows that committed saves survive the kills.
+    // Without saves that complete, the rounds above would prove nothing: the quarter of rounds that
+    // wait for a committed save make sure there are some.
     EXPECT_GT(roundsThatAdvanced, ROUNDS / 10) << "last generation " << lastGeneration;
     EXPECT_GT(roundsWithHotJournal, 0) << "no kill landed inside a transaction, so rollback went untested";
 }
