@@ -182,6 +182,18 @@ const std::vector<ClassNames>& GameClasses() {
          {"SetupIcon", "SetAsCurrent", "SetAsDefault", "ShowCurrentIcon", "HideCurrentIcon",
           "ChangeCurrentIconAlpha"},
          {}},
+        // Camera and visual effects
+        {"DetectTouchMovement",
+         {"pinchTurnRatio", "minTurnAngle", "pinchRatio", "minPinchDistance", "panRatio", "minPanDistance",
+          "turnAngleDelta", "turnAngle", "pinchDistanceDelta", "pinchDistance"},
+         {"Calculate", "Angle"},
+         {}},
+        {"CameraControl", {}, {}, {}},
+        {"FloatingNotificationTextBehaviour",
+         {"CanvasGroupComponent", "dieAt", "startAt", "TextComponent", "NormalizedLifetime"},
+         {"ShowText", "ResetAnimation"},
+         {}},
+        {"FloatingNotificationTextProvider", {"active"}, {"ShowText", "RegisterBehaviour"}, {}},
         // Turret slots
         {"TurretNode",
          {"turret", "nodeType", "orderId", "lockedObject", "nodeState", "lockedUntilLevel",

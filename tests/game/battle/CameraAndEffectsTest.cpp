@@ -1,0 +1,130 @@
+#include "support/BattleWorld.h"
+
+#include "game/battle/CameraControl.h"
+#include "game/battle/DetectTouchMovement.h"
+#include "game/battle/FloatingNotificationTextBehaviour.h"
+#include "game/board/MergePlane.h"
+#include "game/economy/CurrencyManager.h"
+#include "platform/core/RectTransform.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+using namespace platform;
+using game::DetectTouchMovement;
+using game::FloatingNotificationTextBehaviour;
+using game::FloatingNotificationTextProvider;
+
+namespace {
+
+TEST(DetectTouchMovement, AngleIsTheLinesDirectionFromZeroTo360) {
+    struct Case {
+        glm::vec2 from, to;
+        float degrees;
+    };
+    const Case cases[] = {{{0, 0}, {1, 0}, 0},    {{0, 0}, {0, 1}, 90},  {{0, 0}, {-1, 0}, 180},
+                          {{0, 0}, {0, -1}, 270}, {{2, 2}, {3, 1}, 315}, {{5, 5}, {5, 5}, 0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(DetectTouchMovement::Angle(c.from, c.to), c.degrees, 1e-3f);
+}
+
+class TwoFingerTest : public test::TestWorld {
+protected:
+    TwoFingerTest() { Input::Install(world); }
+    void Down(int id, glm::vec2 at) { (void)Input::Events().Push({PointerEventType::DOWN, id, at}); }
+    void Move(int id, glm::vec2 to) { (void)Input::Events().Push({PointerEventType::MOVE, id, to}); }
+};
+
+TEST_F(TwoFingerTest, ATwistRollsTheCameraAndAPinchMovesItAlongZ) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->AddComponent<game::CameraControl>();
+    Down(0, {100, 100});
+    Down(1, {200, 100});
+    Step();
+    // The second finger turns the line by 10 degrees about the first.
+    const float r = 100.0f, a = glm::radians(10.0f);
+    Move(1, {100 + r * std::cos(a), 100 + r * std::sin(a)});
+    Step();
+    EXPECT_NEAR(DetectTouchMovement::turnAngleDelta, 10.0f * DetectTouchMovement::pinchTurnRatio, 1e-2f);
+    const glm::vec3 roll = glm::degrees(glm::eulerAngles(camera->GetTransform()->GetRotation()));
+    EXPECT_NEAR(roll.z, -15.708f, 1e-2f);
+    EXPECT_NEAR(camera->GetTransform()->GetPosition().z, 0.0f, 1e-3f); // the distance stayed
+
+    Move(1, {100 + 1.5f * r * std::cos(a), 100 + 1.5f * r * std::sin(a)}); // apart by 50, no turn
+    Step();
+    EXPECT_NEAR(DetectTouchMovement::pinchDistanceDelta, 50.0f, 1e-2f);
+    EXPECT_EQ(DetectTouchMovement::turnAngleDelta, 0.0f);
+    EXPECT_NEAR(camera->GetTransform()->GetPosition().z, 50.0f, 1e-2f);
+
+    Step(); // nobody moved: no gesture
+    EXPECT_EQ(DetectTouchMovement::pinchDistanceDelta, 0.0f);
+    EXPECT_EQ(DetectTouchMovement::pinchDistance, 0.0f);
+}
+
+class FloatingTextTest : public test::TestWorld {
+protected:
+    FloatingTextTest() {
+        GameObject* object = GameObject::Create("Floating", nullptr, true);
+        group = object->AddComponent<CanvasGroup>();
+        label = object->AddComponent<Text>();
+        floating = object->AddComponent<FloatingNotificationTextBehaviour>();
+        floating->CanvasGroupComponent = group;
+        floating->TextComponent = label;
+    }
+    CanvasGroup* group = nullptr;
+    Text* label = nullptr;
+    FloatingNotificationTextBehaviour* floating = nullptr;
+};
+
+TEST_F(FloatingTextTest, ATextStaysForThreeQuartersOfItsTimeThenFades) {
+    ASSERT_EQ(FloatingNotificationTextProvider::active, floating);
+    FloatingNotificationTextProvider::ShowText("Not enough gold!", 4.0f);
+    EXPECT_EQ(label->GetText(), "Not enough gold!");
+    Step(30, 0.1f); // 3 s
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Step(5, 0.1f); // 3.5 s
+    EXPECT_NEAR(group->alpha, 0.5f, 0.03f);
+    Step(6, 0.1f); // past 4 s
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_TRUE(floating->GetGameObject()->ActiveSelf());
+    EXPECT_GT(floating->GetGameObject()->GetRectTransform()->anchoredPosition.y, 0.0f); // it rose
+}
+
+TEST_F(FloatingTextTest, ASecondTextRestartsTheTiming) {
+    floating->ShowText("first", 1.0f);
+    Step(9, 0.1f);
+    floating->ShowText("second", 1.0f);
+    Step(5, 0.1f);
+    EXPECT_EQ(label->GetText(), "second");
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_NEAR(floating->GetGameObject()->GetRectTransform()->anchoredPosition.y,
+                floating->riseDistance * 0.75f,
+                floating->riseDistance * 0.1f); // rising again from its rest place
+}
+
+TEST(FloatingTextProvider, WithoutABehaviourOnlyATraceIsWritten) {
+    LogCapture log;
+    FloatingNotificationTextProvider::active = nullptr;
+    FloatingNotificationTextProvider::ShowText("nobody", 1.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::INFO, "There is no FloatingNotificationText assigned"));
+}
+
+class FloatingTextBattleTest : public game::test::BattleWorld {};
+
+TEST_F(FloatingTextBattleTest, BuyingWithoutGoldOrRoomSaysSo) {
+    LoadBattle();
+    ASSERT_NE(FloatingNotificationTextProvider::active, nullptr);
+    const Text* label = FloatingNotificationTextProvider::active->TextComponent.Get();
+    ASSERT_NE(label, nullptr);
+    game::CurrencyManager::instance->ModifyGold(-game::CurrencyManager::instance->GetGold());
+    game::MergePlane::instance->CreateRandomTurret();
+    EXPECT_EQ(label->GetText(), "Not enough gold!");
+    game::CurrencyManager::instance->ModifyGold(100000);
+    for (int i = 0; i < 20; ++i)
+        game::MergePlane::instance->CreateRandomTurret();
+    EXPECT_EQ(label->GetText(), "The merge area is full!");
+}
+
+} // namespace
