@@ -23,10 +23,7 @@ namespace {
 // point on the canvas for UI elements, the world position otherwise.
 glm::vec3 PlaceOf(const Transform* place) {
     if (place == nullptr) return glm::vec3(0.0f);
-    if (const auto* rect = dynamic_cast<const RectTransform*>(place)) {
-        const Rect r = rect->GetWorldRect();
-        return {r.x + rect->pivot.x * r.width, r.y + rect->pivot.y * r.height, 0.0f};
-    }
+    if (const auto* rect = dynamic_cast<const RectTransform*>(place)) return {rect->GetCanvasPoint(), 0.0f};
     return place->GetPosition();
 }
 

@@ -238,9 +238,8 @@ glm::vec3 ReadVector(const Tween& t, GameObject& object) {
     if (t.kind == Kind::SCALE) return transform->GetLocalScale();
     if (RectTransform* rect = object.GetRectTransform()) {
         if (t.local) return {rect->anchoredPosition, transform->GetLocalPosition().z};
-        const Rect r = rect->GetWorldRect();
-        return {r.x + rect->pivot.x * r.width, r.y + rect->pivot.y * r.height,
-                transform->GetLocalPosition().z};
+        const glm::vec2 point = rect->GetCanvasPoint();
+        return {point.x, point.y, transform->GetLocalPosition().z};
     }
     return t.local ? transform->GetLocalPosition() : transform->GetPosition();
 }
@@ -252,13 +251,10 @@ void WriteVector(const Tween& t, GameObject& object, const glm::vec3& value) {
         return;
     }
     if (RectTransform* rect = object.GetRectTransform()) {
-        // The pivot's canvas point moves with the anchored position one for one.
-        if (t.local) {
+        if (t.local)
             rect->anchoredPosition = {value.x, value.y};
-        } else {
-            const glm::vec3 now = ReadVector(t, object);
-            rect->anchoredPosition += glm::vec2{value.x - now.x, value.y - now.y};
-        }
+        else
+            rect->SetCanvasPoint({value.x, value.y});
         if (value.z != transform->GetLocalPosition().z) {
             glm::vec3 p = transform->GetLocalPosition();
             p.z = value.z;

@@ -193,6 +193,12 @@ const std::vector<ClassNames>& GameClasses() {
          {"CanvasGroupComponent", "dieAt", "startAt", "TextComponent", "NormalizedLifetime"},
          {"ShowText", "ResetAnimation"},
          {}},
+        {"MoveAnimation",
+         {"movingObjects", "finishCallback"},
+         {"MoveSprites", "AddOnFinishCallback", "DoBlastMovement", "MoveToFinal", "CreateBlastOffset",
+          "GetObjectsCanvasPosition"},
+         {}},
+        {"AnimationHandler", {}, {"MoveSprites"}, {}},
         {"FloatingNotificationTextProvider", {"active"}, {"ShowText", "RegisterBehaviour"}, {}},
         // Turret slots
         {"TurretNode",

@@ -3,10 +3,13 @@
 #include "game/battle/CameraControl.h"
 #include "game/battle/DetectTouchMovement.h"
 #include "game/battle/FloatingNotificationTextBehaviour.h"
+#include "game/battle/MoveAnimation.h"
 #include "game/board/MergePlane.h"
 #include "game/economy/CurrencyManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/input/Input.h"
+#include "platform/services/TweenService.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
@@ -125,6 +128,69 @@ TEST_F(FloatingTextBattleTest, BuyingWithoutGoldOrRoomSaysSo) {
     for (int i = 0; i < 20; ++i)
         game::MergePlane::instance->CreateRandomTurret();
     EXPECT_EQ(label->GetText(), "The merge area is full!");
+}
+
+} // namespace
+
+namespace {
+
+class FlyingIconsTest : public test::TestWorld {
+protected:
+    FlyingIconsTest() {
+        world.SetScreenSize({1080, 1920});
+        GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true);
+        canvasObject->AddComponent<Canvas>();
+        RectTransform* c = canvasObject->GetRectTransform();
+        c->anchorMin = {0, 0};
+        c->anchorMax = {1, 1};
+        c->sizeDelta = {0, 0};
+        from = GameObject::Create("Chest", canvasObject, true);
+        from->GetRectTransform()->anchoredPosition = {0, -300};
+        to = GameObject::Create("GoldCounter", canvasObject, true);
+        to->GetRectTransform()->anchoredPosition = {-400, 800};
+    }
+    std::size_t Icons() const { return world.Find("Canvas")->ChildCount() - 2; }
+    GameObject* from = nullptr;
+    GameObject* to = nullptr;
+};
+
+TEST_F(FlyingIconsTest, AtMostTwentyIconsFlyAndTheCallbackRunsWhenTheLastArrives) {
+    int finished = 0;
+    GameObject* holder = game::AnimationHandler::MoveSprites(
+        "coin", from, to, 35, [&] { ++finished; }, true);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(Icons(), 20u);
+    Step(30, 0.05f); // 1.5 s: past the burst, still flying (0.5 s + at least 0.7 s)
+    EXPECT_EQ(finished, 0);
+    Step(20, 0.05f); // 2.5 s: every icon has arrived at the goal, shrunk, and been removed
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Icons(), 0u);
+    EXPECT_EQ(world.Find("MoveAnimation"), nullptr);
+}
+
+TEST_F(FlyingIconsTest, IconsEndOnTheGoalAtAFifthOfTheirSize) {
+    game::AnimationHandler::MoveSprites("coin", from, to, 1, nullptr, false);
+    GameObject* icon = world.Find("Canvas")->GetChild(2);
+    EXPECT_EQ(icon->GetRectTransform()->GetCanvasPoint(), from->GetRectTransform()->GetCanvasPoint());
+    int frames = 0;
+    while (TweenService::Count(icon) > 0 && frames < 100) {
+        Step(1, 0.05f);
+        ++frames;
+    }
+    // The flight took 0.7 to 1.2 s; the icon is still there in the frame it arrived.
+    EXPECT_GE(frames, 14);
+    EXPECT_LE(frames, 24);
+    EXPECT_EQ(icon->GetRectTransform()->GetCanvasPoint(), to->GetRectTransform()->GetCanvasPoint());
+    EXPECT_FLOAT_EQ(icon->GetTransform()->GetLocalScale().x, game::MoveAnimation::ARRIVAL_SCALE);
+}
+
+TEST_F(FlyingIconsTest, NoIconsStillCallsBackOnTheNextFrame) {
+    int finished = 0;
+    game::AnimationHandler::MoveSprites(
+        "coin", from, to, 0, [&] { ++finished; }, false);
+    EXPECT_EQ(finished, 0);
+    Step();
+    EXPECT_EQ(finished, 1);
 }
 
 } // namespace
