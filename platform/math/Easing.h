@@ -12,7 +12,7 @@
 
 namespace platform {
 
-// The curves a tween can name, in the order stored data numbers them.
+// The curves a tween can name, in the order stored data numbers them (registered as "EaseType").
 enum class Ease : std::int32_t {
     LINEAR = 0,
     CUBIC_IN = 1,

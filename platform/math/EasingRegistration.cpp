@@ -5,7 +5,8 @@
 RTTR_REGISTRATION {
     using namespace rttr;
     using platform::Ease;
-    registration::enumeration<Ease>("Ease")(
+    // Registered under the name graphs and content use for it.
+    registration::enumeration<Ease>("EaseType")(
         value("LINEAR", Ease::LINEAR), value("CUBIC_IN", Ease::CUBIC_IN), value("CUBIC_OUT", Ease::CUBIC_OUT),
         value("CUBIC_INOUT", Ease::CUBIC_INOUT), value("QUAD_IN", Ease::QUAD_IN),
         value("QUAD_OUT", Ease::QUAD_OUT), value("QUAD_INOUT", Ease::QUAD_INOUT),

@@ -7,20 +7,7 @@
 RTTR_REGISTRATION {
     using namespace rttr;
     using namespace Vyre;
-    registration::enumeration<EaseType>("EaseType")(
-        value("LINEAR", EaseType::LINEAR), value("CUBIC_IN", EaseType::CUBIC_IN),
-        value("CUBIC_OUT", EaseType::CUBIC_OUT), value("CUBIC_INOUT", EaseType::CUBIC_INOUT),
-        value("QUAD_IN", EaseType::QUAD_IN), value("QUAD_OUT", EaseType::QUAD_OUT),
-        value("QUAD_INOUT", EaseType::QUAD_INOUT), value("QUART_IN", EaseType::QUART_IN),
-        value("QUART_OUT", EaseType::QUART_OUT), value("QUART_INOUT", EaseType::QUART_INOUT),
-        value("QUINT_IN", EaseType::QUINT_IN), value("QUINT_OUT", EaseType::QUINT_OUT),
-        value("QUINT_INOUT", EaseType::QUINT_INOUT), value("EXPO_IN", EaseType::EXPO_IN),
-        value("EXPO_OUT", EaseType::EXPO_OUT), value("EXPO_INOUT", EaseType::EXPO_INOUT),
-        value("SINE_IN", EaseType::SINE_IN), value("SINE_OUT", EaseType::SINE_OUT),
-        value("SINE_INOUT", EaseType::SINE_INOUT), value("BACK_IN", EaseType::BACK_IN),
-        value("BACK_OUT", EaseType::BACK_OUT), value("BACK_INOUT", EaseType::BACK_INOUT),
-        value("BOUNCE_IN", EaseType::BOUNCE_IN), value("BOUNCE_OUT", EaseType::BOUNCE_OUT),
-        value("BOUNCE_INOUT", EaseType::BOUNCE_INOUT));
+    // The curves' enumeration is the platform's, registered there as "EaseType".
     registration::class_<VyreTweenCore>("VyreTweenCore")
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("_initialized", &VyreTweenCore::_initialized)
