@@ -199,6 +199,10 @@ const std::vector<ClassNames>& GameClasses() {
           "GetObjectsCanvasPosition"},
          {}},
         {"AnimationHandler", {}, {"MoveSprites"}, {}},
+        {"SpriteSheetAnimation",
+         {"SpriteSheetName", "LoadedSpriteSheetName", "spriteSheet", "spriteRenderer"},
+         {"LoadSpriteSheet"},
+         {}},
         {"FloatingNotificationTextProvider", {"active"}, {"ShowText", "RegisterBehaviour"}, {}},
         // Turret slots
         {"TurretNode",

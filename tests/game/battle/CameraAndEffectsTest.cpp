@@ -4,10 +4,12 @@
 #include "game/battle/DetectTouchMovement.h"
 #include "game/battle/FloatingNotificationTextBehaviour.h"
 #include "game/battle/MoveAnimation.h"
+#include "game/battle/SpriteSheetAnimation.h"
 #include "game/board/MergePlane.h"
 #include "game/economy/CurrencyManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/TweenService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -191,6 +193,34 @@ TEST_F(FlyingIconsTest, NoIconsStillCallsBackOnTheNextFrame) {
     EXPECT_EQ(finished, 0);
     Step();
     EXPECT_EQ(finished, 1);
+}
+
+} // namespace
+
+namespace {
+
+class SpriteSheetTest : public test::TestWorld {
+protected:
+    SpriteSheetTest() { AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR); }
+};
+
+TEST_F(SpriteSheetTest, TheFrameOfTheSameNameComesFromTheChosenSheet) {
+    GameObject* chest = GameObject::Create("Chest");
+    auto* renderer = chest->AddComponent<SpriteRenderer>();
+    auto* sheet = chest->AddComponent<game::SpriteSheetAnimation>();
+    sheet->SpriteSheetName = "Gold";
+    renderer->sprite = "AnimationSprites/Chests/Wood/open"; // what the animation sets
+    Step();
+    EXPECT_EQ(sheet->LoadedSpriteSheetName, "Gold");
+    EXPECT_EQ(renderer->sprite, "AnimationSprites/Chests/Gold/open");
+    sheet->SpriteSheetName = "Silver";
+    renderer->sprite = "AnimationSprites/Chests/Wood/closed";
+    Step();
+    EXPECT_EQ(renderer->sprite, "AnimationSprites/Chests/Silver/closed");
+    renderer->sprite = "AnimationSprites/Chests/Wood/broken";
+    Step(3);
+    EXPECT_EQ(log.Count(LogLevel::WARNING), 1u); // a missing frame is a data error, reported once
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::WARNING, "has no frame \"broken\""));
 }
 
 } // namespace
