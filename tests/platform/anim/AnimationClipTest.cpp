@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/StateAnimator.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
@@ -83,6 +84,29 @@ TEST_F(AnimationClipTest, KeysOutOfOrderAreAContentError) {
     EXPECT_EQ(clip.GetError().file, "clips/bad.json");
     EXPECT_EQ(clip.GetError().field, "curves[0].curve.keys");
     EXPECT_THAT(clip.ErrorText(), ::testing::HasSubstr("ascending order of time"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnimationClipTest, AnAnimatorStatePlaysItsClipAndEndsOnItsLastPose) {
+    Write("clips/rise.json", R"({"class": "AnimationClip", "length": 1, "curves": [
+        {"property": "localPosition", "field": "y",
+         "curve": {"keys": [{"time": 0, "value": 0, "outTangent": 10}, {"time": 1, "value": 10, "inTangent": 10}]}}]})");
+    Write("templates/riser.json", R"({"name": "Riser", "components": [{"class": "StateAnimator",
+        "parameters": [{"name": "go"}],
+        "states": [{"name": "Rise", "parameter": "go", "duration": 1, "clip": "clips/rise.json"}]}]})");
+    auto tmpl = AssetDatabase::LoadTemplate("templates/riser.json");
+    ASSERT_TRUE(tmpl.Ok()) << tmpl.ErrorText();
+    GameObject* riser = Instantiate(tmpl.Value());
+    auto* animator = riser->GetComponent<StateAnimator>();
+    animator->SetBool("go", true);
+    Step(5, 0.1f);
+    EXPECT_NEAR(riser->GetTransform()->GetLocalPosition().y, 5.0f, 1e-3f);
+    Step(10, 0.1f);
+    EXPECT_FLOAT_EQ(riser->GetTransform()->GetLocalPosition().y, 10.0f);
+    EXPECT_EQ(animator->currentState, "");
 }
 
 } // namespace
