@@ -1,3 +1,4 @@
+#include "support/ScratchContent.h"
 #include "support/TestWorld.h"
 
 #include "platform/anim/AnimationClip.h"
@@ -35,20 +36,8 @@ TEST(AnimationCurve, HermiteSegmentsBetweenHeldEnds) {
 
 class AnimationClipTest : public test::TestWorld {
 protected:
-    AnimationClipTest() {
-        root = std::filesystem::temp_directory_path() / ("lootguard-clips-" + std::to_string(::getpid()));
-        AssetDatabase::SetContentRoot(root);
-        AssetDatabase::Clear();
-    }
-    ~AnimationClipTest() override {
-        AssetDatabase::Clear();
-        std::filesystem::remove_all(root);
-    }
-    void Write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    }
-    std::filesystem::path root;
+    void Write(const std::string& rel, const std::string& text) { scratch.Write(rel, text); }
+    test::ScratchContent scratch{"clips"};
 };
 
 TEST_F(AnimationClipTest, AClipFromContentDrivesPropertiesOfTheTreeByPath) {
