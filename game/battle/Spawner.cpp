@@ -4,6 +4,7 @@
 #include "game/battle/EnemyMovement.h"
 #include "game/battle/EnemyStats.h"
 #include "game/battle/LevelManager.h"
+#include "game/battle/StagePanelController.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/LoadGameManager.h"
 #include "platform/assets/AssetDatabase.h"
@@ -84,6 +85,8 @@ void Spawner::PrepareStage(LevelConfiguration* levelConfig) {
     }
     if (levelConfig != nullptr) currentLevelConfiguration = levelConfig;
     Log::Info("preparing stage {0}", currentStageIndex + 1);
+    if (StagePanelController::instance != nullptr)
+        StagePanelController::instance->SetStage(currentStageIndex + 1);
     Invoke("StartWave", WAVE_START_DELAY);
 }
 

@@ -1,5 +1,6 @@
 #include "game/board/MergePlane.h"
 
+#include "game/battle/FloatingNotificationTextBehaviour.h"
 #include "game/battle/LevelManager.h"
 #include "game/battle/Turret.h"
 #include "game/economy/CurrencyManager.h"
@@ -16,6 +17,11 @@
 using namespace platform;
 
 namespace game {
+
+namespace {
+// Told to the player when a tap cannot do what they asked.
+constexpr const char* MERGE_AREA_FULL_TEXT = "The merge area is full!";
+} // namespace
 
 void MergePlane::Awake() {
     ClaimSceneSingleton(instance, this);
@@ -70,7 +76,11 @@ void MergePlane::CreateTurretAtNextPosition(TurretCard* card, int level) {
             break;
         }
     }
-    if (free == nullptr) return;
+    if (free == nullptr) {
+        FloatingNotificationTextProvider::ShowText(MERGE_AREA_FULL_TEXT,
+                                                   FloatingNotificationTextProvider::NOTICE_SECONDS);
+        return;
+    }
     GameObject* built = free->BuyTurret(card, level);
     if (built == nullptr) return;
     AddTurretToList(built->GetComponent<Turret>());

@@ -1,5 +1,6 @@
 #include "game/board/TurretNode.h"
 
+#include "game/battle/FloatingNotificationTextBehaviour.h"
 #include "game/battle/Spawner.h"
 #include "game/battle/Turret.h"
 #include "game/board/MergePlane.h"
@@ -14,6 +15,11 @@
 using namespace platform;
 
 namespace game {
+
+namespace {
+// Told to the player when a tap cannot do what they asked.
+constexpr const char* NOT_ENOUGH_GOLD_TEXT = "Not enough gold!";
+} // namespace
 
 glm::vec3 TurretNode::GetBuildPosition() const {
     return GetTransform()->GetPosition();
@@ -56,6 +62,8 @@ GameObject* TurretNode::BuyTurret(TurretCard* card, int mergeLevel) {
     CurrencyManager* wallet = CurrencyManager::instance;
     if (wallet == nullptr || !wallet->HasEnoughCurrency(CurrencyType::GOLD, price)) {
         Log::Info("Not enough money {0} > {1}", price, wallet != nullptr ? wallet->GetGold() : 0);
+        FloatingNotificationTextProvider::ShowText(NOT_ENOUGH_GOLD_TEXT,
+                                                   FloatingNotificationTextProvider::NOTICE_SECONDS);
         return nullptr;
     }
     return BuildTurret(card, mergeLevel);

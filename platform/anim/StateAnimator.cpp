@@ -1,5 +1,6 @@
 #include "platform/anim/StateAnimator.h"
 
+#include "platform/anim/AnimationClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -126,11 +127,17 @@ void StateAnimator::Update() {
     if (!SyncPlaying()) return;
     stateTime += Time::DeltaTime() * std::max(speed, 0.0f);
     const AnimatorState& state = states[playing];
-    if (stateTime < state.duration) return;
+    if (stateTime < state.duration) {
+        if (state.clip != nullptr) state.clip->SampleAnimation(GetGameObject(), stateTime);
+        return;
+    }
     if (state.loop) {
         stateTime = state.duration > 0.0f ? std::fmod(stateTime, state.duration) : 0.0f;
+        if (state.clip != nullptr) state.clip->SampleAnimation(GetGameObject(), stateTime);
         if (endedOnce) return;
         endedOnce = true;
+    } else if (state.clip != nullptr) {
+        state.clip->SampleAnimation(GetGameObject(), state.duration);
     }
     // Copies, made only when a state ends: the end call and the listeners may change what the
     // animator plays and which states it has.

@@ -1,5 +1,6 @@
 // The state animator and its records: content describes states and parameters, tools drive the
 // parameters and watch states end.
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorParameter.h"
 #include "platform/anim/AnimatorState.h"
 #include "platform/anim/StateAnimator.h"
@@ -23,7 +24,8 @@ RTTR_REGISTRATION {
         .property("whenTrue", &AnimatorState::whenTrue)
         .property("duration", &AnimatorState::duration)
         .property("endCall", &AnimatorState::endCall)
-        .property("loop", &AnimatorState::loop);
+        .property("loop", &AnimatorState::loop)
+        .property("clip", &AnimatorState::clip);
 
     registration::class_<StateAnimator>("StateAnimator")
         .constructor<>()(policy::ctor::as_raw_ptr)

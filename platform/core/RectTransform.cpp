@@ -33,6 +33,15 @@ Rect RectTransform::GetWorldRect() const {
     return Rect{pivotPos.x - pivot.x * scaled.x, pivotPos.y - pivot.y * scaled.y, scaled.x, scaled.y};
 }
 
+glm::vec2 RectTransform::GetCanvasPoint() const {
+    const Rect r = GetWorldRect();
+    return {r.x + pivot.x * r.width, r.y + pivot.y * r.height};
+}
+
+void RectTransform::SetCanvasPoint(glm::vec2 point) {
+    anchoredPosition += point - GetCanvasPoint();
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     Rect parent = GetParentRect();
     glm::vec2 span = (anchorMax - anchorMin) * parent.Size();

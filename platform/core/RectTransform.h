@@ -39,6 +39,10 @@ public:
     // The rectangle this element is laid out in: the parent's world rectangle, or the canvas.
     Rect GetParentRect() const;
     glm::vec2 GetSize() const { return GetRect().Size(); }
+    // The pivot's point on the canvas: where the element is on the screen, in canvas units.
+    glm::vec2 GetCanvasPoint() const;
+    // Moves the element (through its anchored position) so that its pivot is at `point`.
+    void SetCanvasPoint(glm::vec2 point);
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
 
     RTTR_ENABLE(Transform)

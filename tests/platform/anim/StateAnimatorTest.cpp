@@ -1,3 +1,4 @@
+#include "support/ScratchContent.h"
 #include "support/TestWorld.h"
 
 #include "platform/anim/StateAnimator.h"
@@ -46,11 +47,7 @@ constexpr float DT = 0.25f; // exact in binary, so durations end on a known fram
 class StateAnimatorTest : public test::TestWorld {
 protected:
     StateAnimatorTest() {
-        root = std::filesystem::temp_directory_path() / ("lootguard-anim-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "enemies");
-        AssetDatabase::SetContentRoot(root);
-        AssetDatabase::Clear();
-        std::ofstream(root / "enemies/skeleton.json") << R"({
+        scratch.Write("enemies/skeleton.json", R"({
             "name": "Skeleton",
             "components": [
                 {"type": "AnimTestEnemy"},
@@ -59,11 +56,7 @@ protected:
                  "states": [
                      {"name": "Walk", "parameter": "isWalking", "duration": 0.5, "loop": true, "endCall": "Step"},
                      {"name": "Hit", "parameter": "isHit", "duration": 0.5, "endCall": "Recover"},
-                     {"name": "Death", "parameter": "isDead", "duration": 1, "endCall": "Die"}]}]})";
-    }
-    ~StateAnimatorTest() override {
-        AssetDatabase::Clear();
-        std::filesystem::remove_all(root);
+                     {"name": "Death", "parameter": "isDead", "duration": 1, "endCall": "Die"}]}]})");
     }
 
     void Spawn() {
@@ -75,7 +68,7 @@ protected:
         animator->onStateEnded.Subscribe([this](std::string state) { ended.push_back(state); });
     }
 
-    std::filesystem::path root;
+    test::ScratchContent scratch{"anim"};
     AnimTestEnemy* enemy = nullptr;
     StateAnimator* animator = nullptr;
     std::vector<std::string> ended;

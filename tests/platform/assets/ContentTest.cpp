@@ -1,3 +1,4 @@
+#include "support/ScratchContent.h"
 #include "support/TestWorld.h"
 
 #include "platform/assets/AssetDatabase.h"
@@ -98,13 +99,6 @@ namespace {
 class Content : public test::TestWorld {
 protected:
     Content() {
-        root = std::filesystem::temp_directory_path() /
-               ("lootguard-content-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        AssetDatabase::SetContentRoot(root);
-        AssetDatabase::Clear();
         Write("templates/coin.json", R"({"name": "Coin", "components": []})");
         Write("levels/one.json",
               R"({"type": "ContentLevel", "enemyCounts": [3, 4], "next": "levels/two.json"})");
@@ -118,15 +112,9 @@ protected:
             "children": [{"name": "Canvas", "children": [{"name": "Bar", "rect": true}]},
                          {"name": "M1"}, {"name": "M2"}, {"template": "templates/coin.json", "name": "Loot"}]})");
     }
-    ~Content() override {
-        AssetDatabase::Clear();
-        std::filesystem::remove_all(root);
-    }
-    void Write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    }
-    std::filesystem::path root;
+    void Write(const std::string& rel, const std::string& text) { scratch.Write(rel, text); }
+    test::ScratchContent scratch{"content"};
+    const std::filesystem::path& root = scratch.Root();
 };
 
 TEST_F(Content, InstantiateBuildsTheTreeWithFieldsAndReferences) {

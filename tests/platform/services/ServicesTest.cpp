@@ -1,3 +1,4 @@
+#include "support/ScratchContent.h"
 #include "support/TestWorld.h"
 
 #include "platform/assets/AssetDatabase.h"
@@ -21,9 +22,6 @@ constexpr float DT = 0.25f;
 class PopupServiceTest : public test::TestWorld {
 protected:
     PopupServiceTest() {
-        root = std::filesystem::temp_directory_path() / ("lootguard-popups-" + std::to_string(::getpid()));
-        AssetDatabase::SetContentRoot(root);
-        AssetDatabase::Clear();
         Write("popups/reward.json", R"({
             "name": "RewardPopup", "rect": true,
             "components": [{"type": "Popup", "labels": ["Window/Title", "Window/Amount"], "images": ["Window/Icon"],
@@ -43,14 +41,7 @@ protected:
                             "popupTemplates": ["popups/reward.json", "popups/toast.json", "popups/plain.json"]}],
             "children": [{"name": "Open", "rect": true}]})");
     }
-    ~PopupServiceTest() override {
-        AssetDatabase::Clear();
-        std::filesystem::remove_all(root);
-    }
-    void Write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) { scratch.Write(rel, text); }
     PopupService* SpawnService() {
         auto tmpl = AssetDatabase::LoadTemplate("services/popups.json");
         EXPECT_TRUE(tmpl.Ok()) << tmpl.ErrorText();
@@ -58,7 +49,7 @@ protected:
     }
     static std::string LabelText(Popup* popup, std::size_t i) { return popup->labels[i]->text; }
 
-    std::filesystem::path root;
+    test::ScratchContent scratch{"popups"};
 };
 
 TEST_F(PopupServiceTest, EachRequestIsANewHiddenInstanceFilledBeforeItShows) {

@@ -1,0 +1,131 @@
+#include "support/TestWorld.h"
+
+#include "vyre/tween/EaseFunctions.h"
+#include "vyre/tween/VyreTween.h"
+#include "vyre/tween/VyreTweenCore.h"
+
+#include <gmock/gmock.h>
+
+using namespace Vyre;
+
+namespace {
+
+class VyreTweenTest : public platform::test::TestWorld {
+protected:
+    ~VyreTweenTest() override { VyreTween::CleanAll(); }
+    void Frame(float dt) { world.Step(dt); }
+    std::vector<float> values;
+    int completions = 0;
+    VyreTween* Recorded(float from, float to, float duration) {
+        return VyreTween::To(nullptr, from, to, duration)
+            ->OnUpdate([this](float v) { values.push_back(v); })
+            ->OnComplete([this] { ++completions; });
+    }
+};
+
+TEST_F(VyreTweenTest, AZeroLengthTweenCompletesInsideStart) {
+    VyreTween* tween = Recorded(0, 10, 0);
+    const std::size_t pooled = VyreTween::PooledCount();
+    tween->Start();
+    EXPECT_THAT(values, ::testing::ElementsAre(10.0f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(VyreTween::PooledCount(), pooled + 1);
+    EXPECT_FALSE(tween->IsRunning());
+}
+
+TEST_F(VyreTweenTest, NothingIsReportedDuringTheDelayAndTheLastReportIsTheEnd) {
+    Recorded(0, 1, 1)->SetDelay(0.5f)->Start();
+    for (int i = 0; i < 5; ++i)
+        Frame(0.1f);
+    EXPECT_TRUE(values.empty());
+    Frame(0.1f);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_GT(values[0], 0.0f);
+    for (int i = 0; i < 12; ++i)
+        Frame(0.1f);
+    EXPECT_FLOAT_EQ(values.back(), 1.0f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(VyreTweenTest, AFrameThatJumpsPastTheEndReportsOnlyTheEnd) {
+    Recorded(2, 4, 1)->SetEase(EaseType::BACK_OUT)->Start();
+    Frame(5.0f);
+    EXPECT_THAT(values, ::testing::ElementsAre(4.0f));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(VyreTweenTest, ACompletionThatStartsATweenHasItAdvancedInTheSameFrame) {
+    float second = -1;
+    VyreTween::To(nullptr, 0, 1, 0.1f)
+        ->OnComplete(
+            [&] { VyreTween::To(nullptr, 0, 1, 1)->OnUpdate([&](float v) { second = v; })->Start(); })
+        ->Start();
+    Frame(0.1f);
+    EXPECT_NEAR(second, 0.1f, 1e-5f);
+}
+
+TEST_F(VyreTweenTest, KilledInsideItsOwnCompletionItIsPooledOnce) {
+    VyreTween* tween = VyreTween::To(nullptr, 0, 1, 0.1f);
+    VyreTween* reused = nullptr;
+    tween->OnComplete([&] {
+        tween->Kill(false);
+        reused = VyreTween::To(nullptr, 5, 6, 1); // takes the object just pooled
+    });
+    tween->Start();
+    Frame(0.2f);
+    ASSERT_EQ(reused, tween);
+    // The clean-up after the callback left the new owner's tween registered.
+    EXPECT_THAT(VyreTween::ActiveTweens(), ::testing::Contains(reused));
+    EXPECT_EQ(reused->GetFrom(), 5.0f);
+}
+
+TEST_F(VyreTweenTest, KillCompletesOnlyWhenAsked) {
+    VyreTween* a = Recorded(0, 3, 1);
+    a->Start();
+    Frame(0.1f);
+    a->Kill(true);
+    EXPECT_FLOAT_EQ(values.back(), 3.0f);
+    EXPECT_EQ(completions, 1);
+    values.clear();
+    VyreTween* b = Recorded(0, 3, 1);
+    b->Start();
+    b->Kill(false);
+    Frame(0.1f);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(VyreTweenTest, AnUnstartedTweenStaysRegisteredAndInert) {
+    VyreTween* idle = Recorded(0, 1, 0.1f);
+    Frame(1.0f);
+    EXPECT_TRUE(values.empty());
+    EXPECT_THAT(VyreTween::ActiveTweens(), ::testing::Contains(idle));
+}
+
+TEST_F(VyreTweenTest, TheDriverIsOneHiddenSurvivorAndTimersRunOnIt) {
+    bool called = false;
+    VyreTween::DelayedCall(0.3f, [&] { called = true; });
+    ASSERT_NE(world.Find("VyreTweenCore"), nullptr);
+    EXPECT_TRUE(world.Find("VyreTweenCore")->SurvivesSceneLoad());
+    VyreTween::DelayedCall(0.3f, [] {});
+    EXPECT_EQ(world.FindObjectsOfType(rttr::type::get<VyreTweenCore>()).size(), 1u);
+    Frame(0.2f);
+    EXPECT_FALSE(called);
+    Frame(0.2f);
+    EXPECT_TRUE(called);
+}
+
+TEST(EaseFunctions, EvaluateNamesTheUnknownCurveAndTheBackCurvesUseTheDefaultAmplitude) {
+    platform::LogCapture log;
+    EXPECT_EQ(EaseFunctions::Evaluate(0.5f, 1.0f, static_cast<EaseType>(25)), 0.0f);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::ERROR, "Unknown easing state!"));
+    EXPECT_FLOAT_EQ(VyreTween::EaseValue(0, 10, 0.5f, EaseType::QUAD_IN), 2.5f);
+    EXPECT_FLOAT_EQ(VyreTween::EaseValue(0, 10, 0.5f, EaseType::QUAD_INOUT), 5.0f);
+    EXPECT_EQ(EaseFunctions::Evaluate(0.0f, 1.0f, EaseType::EXPO_IN), 0.0f);
+    EXPECT_EQ(EaseFunctions::Evaluate(1.0f, 1.0f, EaseType::EXPO_OUT), 1.0f);
+    EXPECT_FLOAT_EQ(EaseFunctions::Evaluate(0.3f, 1.0f, EaseType::BACK_OUT),
+                    EaseFunctions::BackOut(0.3f, 1.0f, EaseFunctions::defaultAmplitude));
+    EXPECT_GT(EaseFunctions::Evaluate(0.7f, 1.0f, EaseType::BACK_OUT), 1.0f);
+}
+
+} // namespace

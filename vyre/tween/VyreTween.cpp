@@ -1,0 +1,137 @@
+#include "vyre/tween/VyreTween.h"
+
+#include "vyre/tween/EaseFunctions.h"
+#include "vyre/tween/VyreTweenCore.h"
+
+#include <algorithm>
+
+namespace Vyre {
+
+VyreTween* VyreTween::To(const void* target, float from, float to, float time) {
+    VyreTweenCore::Initialize();
+    return Create(target, from, to, time);
+}
+
+VyreTween* VyreTween::DelayedCall(float time, std::function<void()> callback) {
+    VyreTweenCore::Initialize();
+    VyreTween* tween = Create(nullptr, 0.0f, 1.0f, time);
+    tween->OnComplete(std::move(callback));
+    tween->Start();
+    return tween;
+}
+
+VyreTween* VyreTween::Create(const void* target, float from, float to, float duration) {
+    VyreTween* tween = nullptr;
+    if (!_pooledTweens.empty()) {
+        tween = _pooledTweens.front();
+        _pooledTweens.pop_front();
+    } else {
+        _allTweens.push_back(std::make_unique<VyreTween>());
+        tween = _allTweens.back().get();
+    }
+    ++tween->generation;
+    tween->running = false;
+    tween->pooled = false;
+    tween->delay = 0.0f;
+    tween->easeType = EaseType::LINEAR;
+    tween->current = 0.0f;
+    tween->_updateCallback = nullptr;
+    tween->_completeCallback = nullptr;
+    tween->target = target;
+    tween->from = from;
+    tween->to = to;
+    tween->duration = duration;
+    _activeTweens.push_back(tween);
+    return tween;
+}
+
+float VyreTween::EaseValue(float from, float to, float progress, EaseType easeType) {
+    return from + (to - from) * EaseFunctions::Evaluate(progress, 1.0f, easeType);
+}
+
+void VyreTween::CleanAll() {
+    _activeTweens.clear();
+    _pooledTweens.clear();
+    // The objects stay owned (a caller's reference must not dangle); the next creations make new ones.
+    for (auto& tween : _allTweens) {
+        tween->running = false;
+        tween->pooled = true;
+        tween->_updateCallback = nullptr;
+        tween->_completeCallback = nullptr;
+    }
+}
+
+VyreTween* VyreTween::SetDelay(float value) {
+    delay = value;
+    return this;
+}
+VyreTween* VyreTween::SetEase(EaseType value) {
+    easeType = value;
+    return this;
+}
+VyreTween* VyreTween::OnUpdate(std::function<void(float)> callback) {
+    _updateCallback = std::move(callback);
+    return this;
+}
+VyreTween* VyreTween::OnComplete(std::function<void()> callback) {
+    _completeCallback = std::move(callback);
+    return this;
+}
+
+void VyreTween::Report(float progress) {
+    if (_updateCallback) _updateCallback(EaseValue(from, to, progress, easeType));
+}
+
+void VyreTween::Start() {
+    if (duration == 0.0f && delay == 0.0f) {
+        Report(1.0f);
+        Finish();
+        return;
+    }
+    running = true;
+}
+
+void VyreTween::Kill(bool complete) {
+    if (!complete) {
+        Clean();
+        return;
+    }
+    current = duration + delay;
+    Report(duration > 0.0f ? (current - delay) / duration : 1.0f);
+    Finish();
+}
+
+void VyreTween::Finish() {
+    const std::uint32_t mine = generation;
+    if (_completeCallback) {
+        // The callback may start tweens or kill this one; a copy survives either.
+        std::function<void()> complete = _completeCallback;
+        complete();
+    }
+    // Killed inside the callback and already handed out again: it is somebody else's tween now.
+    if (generation == mine) Clean();
+}
+
+void VyreTween::Clean() {
+    running = false;
+    if (pooled) return; // killed from inside its own completion: cleaned once already
+    pooled = true;
+    auto found = std::find(_activeTweens.begin(), _activeTweens.end(), this);
+    if (found != _activeTweens.end()) _activeTweens.erase(found);
+    _pooledTweens.push_back(this);
+}
+
+bool VyreTween::Update(float deltaTime) {
+    if (!running) return false;
+    current += deltaTime;
+    if (current >= duration + delay) {
+        current = duration + delay;
+        Report(duration > 0.0f ? (current - delay) / duration : 1.0f);
+        Finish();
+        return true;
+    }
+    if (current > delay) Report((current - delay) / duration);
+    return false;
+}
+
+} // namespace Vyre

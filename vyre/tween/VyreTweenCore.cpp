@@ -1,0 +1,45 @@
+#include "vyre/tween/VyreTweenCore.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "vyre/tween/VyreTween.h"
+
+namespace Vyre {
+
+using namespace platform;
+
+void VyreTweenCore::Initialize() {
+    // One driver per world: a process that runs a second world (tests, tools) gets a new one there
+    // instead of tweens that never move.
+    if (_initialized && driver) return;
+    if (World::Current() != nullptr) {
+        GameObject* object = GameObject::Create("VyreTweenCore");
+        object->AddComponent<VyreTweenCore>();
+        object->DontDestroyOnLoad();
+        driver = object;
+    }
+    _initialized = true;
+}
+
+void VyreTweenCore::UpdateInternal(float deltaTime) {
+    const auto& tweens = VyreTween::ActiveTweens();
+    // The length is read again before every step: callbacks append tweens, which run this frame.
+    std::size_t index = 0;
+    while (index < tweens.size()) {
+        if (!tweens[index]->Update(deltaTime)) ++index;
+    }
+}
+
+void VyreTweenCore::Update() {
+    UpdateInternal(Time::DeltaTime());
+}
+
+void VyreTweenCore::OnDestroy() {
+    // The world ends: its tweens' callbacks point into it, so none may run in the next one.
+    if (driver == GetGameObject()) {
+        VyreTween::CleanAll();
+        driver.Reset();
+    }
+}
+
+} // namespace Vyre
