@@ -280,6 +280,16 @@ void LifecycleDispatcher::DestroyTree(GameObject* object) {
     tree.Unlink(object); // frees it, unless an ancestor's teardown frees it along with itself
 }
 
+void LifecycleDispatcher::TearDownForRecycle(GameObject* object) {
+    if (object->tearingDown) return;
+    object->tearingDown = true;
+    for (std::size_t i = 0; i < object->components.size(); ++i)
+        DestroyComponentNow(object->components[i].get());
+    for (std::size_t i = 0; i < object->children.Size(); ++i)
+        TearDownForRecycle(object->children[i].get());
+    tree.Unregister(object);
+}
+
 // ------------------------------------------------------------------ queries and broadcasts
 
 Component* LifecycleDispatcher::FindObjectOfType(const rttr::type& type, bool includeInactive) const {

@@ -50,6 +50,9 @@ public:
     void Destroy(Object* target);
     void DestroyImmediate(Object* target);
     void DestroyTree(GameObject* object);
+    // The teardown of DestroyTree (OnDisable/OnDestroy, routines, calls, lists, ids and tags)
+    // without freeing: the tree stays linked where it is, for a pool to take it.
+    void TearDownForRecycle(GameObject* object);
 
     Component* FindObjectOfType(const rttr::type& type, bool includeInactive) const;
     std::vector<Component*> FindObjectsOfType(const rttr::type& type, bool includeInactive) const;

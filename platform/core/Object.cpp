@@ -14,6 +14,12 @@ Object::~Object() {
     HandleTable::Release(handleSlot);
 }
 
+void Object::Renew() {
+    instanceId = nextInstanceId++;
+    HandleTable::Release(handleSlot);
+    handleSlot = HandleTable::Acquire(this);
+}
+
 std::uint32_t Object::HandleGeneration() const {
     return HandleTable::Generation(handleSlot);
 }

@@ -25,6 +25,11 @@ public:
     std::uint32_t HandleSlot() const { return handleSlot; }
     std::uint32_t HandleGeneration() const;
 
+    // Gives a recycled object a fresh identity: a new instance id and a new handle generation,
+    // so every Ref and "@ID" taken during its earlier use reads as empty instead of aliasing
+    // the new one.
+    void Renew();
+
     RTTR_ENABLE()
 
 protected:

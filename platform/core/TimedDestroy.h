@@ -2,6 +2,7 @@
 // Destroys its own object a set time after it appears: effects, dropped coins, markers.
 
 #include "platform/core/Component.h"
+#include "platform/core/World.h"
 
 namespace platform {
 
@@ -9,6 +10,7 @@ class TimedDestroy : public Component {
 public:
     TimedDestroy() {}
     float seconds = 1.0f;
+    RecycleSink* recycleTo = nullptr; // where the object goes when its time is up; null: destroyed
 
     RTTR_ENABLE(Component)
 
@@ -18,5 +20,8 @@ protected:
 
 // Destroys `object` `seconds` from now (game time); nothing for null.
 void DestroyAfter(GameObject* object, float seconds);
+// Recycles `object` into sink `seconds` from now. A pooled object keeps the timer its earlier
+// use added, so this sets that one again instead of adding another.
+void RecycleAfter(GameObject* object, float seconds, RecycleSink* sink);
 
 } // namespace platform
