@@ -1,9 +1,11 @@
 // 100 turrets against 200, 2,000 and 20,000 enemies: one full round of target re-selection (every
 // turret once, as happens every 0.1 s) beside a plain struct-of-arrays loop making the same
-// choice, and the whole battle frame at 2,000 enemies with bullets and splash flying.
+// choice, and the whole battle frame at 2,000 enemies with bullets and splash flying (shots and
+// impact effects come from pools, so its allocs_per_frame is 0).
 // BM_TurretTargetRoundVsReference times both rounds alternately in one loop and reports
 // round_vs_reference, the turrets' time over the plain loop's (the goal is at most 1.3).
 
+#include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
 #include "game/battle/EnemyMovement.h"
 #include "game/battle/EnemyRoster.h"
@@ -175,9 +177,12 @@ void BM_TurretTargetRoundVsReference(benchmark::State& state) {
 
 void BM_BattleFrame(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
-    field.world.StepSeconds(2.0f); // bullets in flight, splashes landing
-    // Shots create bullets and impact effects, so a frame with hits allocates for those.
+    // Bullets in flight, splashes landing, and impact effects (3 s each) expiring as fast as new
+    // ones appear: from here the pools hold a battle's worth and a frame allocates nothing.
+    field.world.StepSeconds(5.0f);
     bench::StepFrames(state, field.world);
+    // Proof that the turrets were firing all along.
+    state.counters["bullets_in_flight"] = static_cast<double>(field.world.FindObjectsOfType<Bullet>().size());
 }
 
 } // namespace

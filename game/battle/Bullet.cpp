@@ -3,7 +3,6 @@
 #include "game/battle/EnemyController.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/TemplatePool.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimedDestroy.h"
 #include "platform/core/World.h"
@@ -68,13 +67,8 @@ void Bullet::Update() {
 
 void Bullet::HitTarget() {
     Transform* self = GetTransform();
-    if (impactEffect != nullptr) {
-        TemplatePool& effects = TemplatePool::For(impactEffect);
-        RecycleAfter(effects.Spawn(self->GetPosition(), self->GetRotation()), IMPACT_EFFECT_SECONDS,
-                     effects.Reuses() ? &effects : nullptr);
-    } else {
-        Log::Error("Instantiate: the template is missing"); // as a direct Instantiate reports it
-    }
+    TemplatePool& effects = TemplatePool::For(impactEffect);
+    RecycleAfter(effects.Spawn(self->GetPosition(), self->GetRotation()), IMPACT_EFFECT_SECONDS, &effects);
     if (explosionRadius > 0.0f)
         Explode();
     else

@@ -145,16 +145,12 @@ Transform* Turret::GetNextFirePoint() {
 
 void Turret::Shoot() {
     Transform* muzzle = GetNextFirePoint();
-    if (bulletTemplate == nullptr) {
-        Log::Error("Instantiate: the template is missing");
-        return;
-    }
     TemplatePool& shots = TemplatePool::For(bulletTemplate);
     GameObject* shot = shots.Spawn(muzzle->GetPosition(), muzzle->GetRotation());
     if (shot == nullptr) return;
     Bullet* bullet = shot->GetComponent<Bullet>();
     if (bullet == nullptr) return;
-    bullet->pool = shots.Reuses() ? &shots : nullptr;
+    bullet->pool = &shots;
     bullet->Seek(target.Get());
     const bool doubled = DoubleDamageManager::IsActive();
     int shotDamage = doubled ? damage << 1 : damage;

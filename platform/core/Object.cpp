@@ -14,10 +14,13 @@ Object::~Object() {
     HandleTable::Release(handleSlot);
 }
 
-void Object::Renew() {
-    instanceId = nextInstanceId++;
+void Object::RenewHandle() {
     HandleTable::Release(handleSlot);
     handleSlot = HandleTable::Acquire(this);
+}
+
+void Object::RenewInstanceId() {
+    instanceId = nextInstanceId++;
 }
 
 std::uint32_t Object::HandleGeneration() const {

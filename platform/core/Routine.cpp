@@ -17,6 +17,15 @@ void Mark(Routine::promise_type& p, RoutineWait wait) {
 }
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LG_FRAME_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LG_FRAME_POOL_OFF 1
+#endif
+#endif
+
+#ifndef LG_FRAME_POOL_OFF
 namespace {
 // Frames are rounded up to 64-byte classes; larger ones are rare and go to the heap directly.
 constexpr std::size_t FRAME_CLASS = 64;
@@ -52,6 +61,17 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     f->next = freeFrames[k];
     freeFrames[k] = f;
 }
+#else
+// Under AddressSanitizer frames come from the heap, so a routine resumed after its frame was
+// freed is still caught in the test build.
+void* Routine::promise_type::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t) noexcept {
+    ::operator delete(frame);
+}
+#endif
 
 void Routine::promise_type::unhandled_exception() {
     try {

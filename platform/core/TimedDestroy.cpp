@@ -10,8 +10,7 @@ void DestroyAfter(GameObject* object, float seconds) {
 
 void RecycleAfter(GameObject* object, float seconds, RecycleSink* sink) {
     if (object == nullptr) return;
-    TimedDestroy* timer = object->GetComponent<TimedDestroy>();
-    if (timer == nullptr) timer = object->AddComponent<TimedDestroy>();
+    auto* timer = object->AddComponent<TimedDestroy>();
     timer->seconds = seconds;
     timer->recycleTo = sink;
 }

@@ -41,7 +41,6 @@ void World::Step(float dt) {
                    "the outer loop (use a routine or Invoke to wait inside the game)"))
         return;
     dispatcher.RunFrame(dt);
-    RunPendingRecycles();
     tree.RunPendingSceneLoad();
 }
 
@@ -100,76 +99,7 @@ void World::DestroyImmediate(Object* target) {
 }
 
 void World::Recycle(GameObject* root, RecycleSink* sink) {
-    if (sink == nullptr) {
-        Destroy(root);
-        return;
-    }
-    if (root == nullptr || root->destroying || root->tearingDown || root->world != this) return;
-    if (!dispatcher.InFrame()) {
-        RecycleNow(root, sink);
-        return;
-    }
-    // Marked like a destroy, so searches skip it and a later Destroy of it does nothing.
-    tree.TouchTags();
-    root->destroying = true;
-    pendingRecycles.push_back({root, sink});
-}
-
-void World::ForgetSink(const RecycleSink* sink) {
-    for (PendingRecycle& p : pendingRecycles)
-        if (p.sink == sink) p.sink = nullptr;
-}
-
-void World::RunPendingRecycles() {
-    // OnDestroy may queue more; they are handed over in this frame too.
-    while (!pendingRecycles.empty()) {
-        recycleScratch.swap(pendingRecycles);
-        pendingRecycles.clear();
-        for (const PendingRecycle& p : recycleScratch) {
-            GameObject* root = p.root.Get(); // null when it died with a destroyed parent
-            if (root == nullptr) continue;
-            if (p.sink == nullptr)
-                dispatcher.DestroyImmediate(root);
-            else
-                RecycleNow(root, p.sink);
-        }
-        recycleScratch.clear();
-    }
-}
-
-void World::RecycleNow(GameObject* root, RecycleSink* sink) {
-    dispatcher.TearDownForRecycle(root);
-    std::unique_ptr<GameObject> owned;
-    if (GameObject* parent = root->parent) {
-        if (parent->children.Holds(root->siblingIndex, root))
-            owned = parent->children.Take(root->siblingIndex);
-        root->parent = nullptr;
-    } else {
-        owned = tree.DetachRoot(root);
-    }
-    if (!LG_ASSERT(owned != nullptr, "Recycle: the object was not linked into the scene")) return;
-    ResetForReuse(root);
-    sink->Take(std::move(owned));
-}
-
-void World::ResetForReuse(GameObject* object) {
-    // The order a fresh build would hand out ids in: the object, its components, its children.
-    object->Renew();
-    object->tearingDown = false;
-    object->destroying = false;
-    object->surviveLoad = false;
-    for (auto& c : object->components) {
-        c->Renew();
-        c->tearingDown = false;
-        c->destroying = false;
-        c->awakened = false;
-        c->started = false;
-        c->startQueued = false;
-        c->enabledState = false;
-        c->destroyed = false;
-    }
-    for (std::size_t i = 0; i < object->children.Size(); ++i)
-        ResetForReuse(object->children[i].get());
+    dispatcher.Recycle(root, sink);
 }
 
 void World::MarkSurvivor(GameObject* root) {

@@ -8,6 +8,7 @@
 #include "platform/core/DelayedCallScheduler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LifecycleDispatcher.h"
+#include "platform/core/RecycleSink.h"
 #include "platform/core/Result.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneTree.h"
@@ -21,15 +22,6 @@
 #include <vector>
 
 namespace platform {
-
-// Takes the detached trees World::Recycle hands over (an object pool).
-class RecycleSink {
-public:
-    virtual void Take(std::unique_ptr<GameObject> tree) = 0;
-
-protected:
-    ~RecycleSink() = default;
-};
 
 class World {
 public:
@@ -65,12 +57,11 @@ public:
     GameObject* Adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
     void Destroy(Object* target);          // at the end of the frame
     void DestroyImmediate(Object* target); // at once
-    // Like Destroy (at the end of the frame, or at once between frames), but the torn-down tree
-    // is handed to sink instead of freed, with fresh ids and handles and its lifecycle reset, so
-    // adopting it again runs Awake, OnEnable and Start as for a new object. Null sink: Destroy.
+    // Destroy, except that the torn-down tree is handed to sink instead of freed (see
+    // RecycleSink), so adopting it again runs Awake, OnEnable and Start as for a new object.
+    // It goes in the destroy queue's order; with a parent torn down first it goes with the
+    // parent. Null sink: Destroy.
     void Recycle(GameObject* root, RecycleSink* sink);
-    // A sink going away: its pending recycles become plain destroys.
-    void ForgetSink(const RecycleSink* sink);
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return tree.Roots(); }
     GameObject* FindByInstanceId(std::int64_t id) const { return tree.FindByInstanceId(id); }
     // Active objects; "/A/B" from a root, "A/B" from any A. The earliest created match wins.
@@ -159,17 +150,7 @@ public:
     static constexpr std::uint64_t MAX_STEP_FRAMES = 1'000'000;
 
 private:
-    struct PendingRecycle {
-        Ref<GameObject> root;
-        RecycleSink* sink;
-    };
-    void RecycleNow(GameObject* root, RecycleSink* sink);
-    void RunPendingRecycles();
-    static void ResetForReuse(GameObject* object);
-
     static inline World* current = nullptr;
-    std::vector<PendingRecycle> pendingRecycles;
-    std::vector<PendingRecycle> recycleScratch;
 
     TimeState time;
     bool paused = false;
