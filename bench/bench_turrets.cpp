@@ -5,7 +5,6 @@
 // BM_TurretTargetRoundVsReference times both rounds alternately in one loop and reports
 // round_vs_reference, the turrets' time over the plain loop's (the goal is at most 1.3).
 
-#include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
 #include "game/battle/EnemyMovement.h"
 #include "game/battle/EnemyRoster.h"
@@ -14,6 +13,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TimedDestroy.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "support/FrameLoop.h"
@@ -177,12 +177,16 @@ void BM_TurretTargetRoundVsReference(benchmark::State& state) {
 
 void BM_BattleFrame(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
-    // Bullets in flight, splashes landing, and impact effects (3 s each) expiring as fast as new
-    // ones appear: from here the pools hold a battle's worth and a frame allocates nothing.
-    field.world.StepSeconds(5.0f);
+    // Two minutes of battle first: bullets in flight, splashes landing, impact effects (3 s each)
+    // expiring as fast as new ones appear. By then the pools hold a battle's worth and the scene's
+    // lists have reached their high-water marks, so a frame allocates nothing.
+    field.world.StepSeconds(120.0f);
     bench::StepFrames(state, field.world);
-    // Proof that the turrets were firing all along.
-    state.counters["bullets_in_flight"] = static_cast<double>(field.world.FindObjectsOfType<Bullet>().size());
+    // Proof that the turrets were hitting all along: the impact effects of the last 3 s.
+    std::size_t effects = 0;
+    for (const auto& root : field.world.Roots())
+        if (root->GetComponent<TimedDestroy>() != nullptr) ++effects;
+    state.counters["impact_effects"] = static_cast<double>(effects);
 }
 
 } // namespace
