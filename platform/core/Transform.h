@@ -60,6 +60,9 @@ public:
     Transform* Find(std::string_view path) const;
 
     glm::vec3 GetPosition() const;
+    // Asks for the block the world values live in: a loop reading the positions of thousands of
+    // transforms calls it a few transforms ahead of the one it reads.
+    void PrefetchWorldValues() const { __builtin_prefetch(cache); }
     void SetPosition(glm::vec3 worldPosition);
     glm::quat GetRotation() const;
     void SetRotation(glm::quat worldRotation);
