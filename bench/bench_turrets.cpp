@@ -1,6 +1,7 @@
 // 100 turrets against 200, 2,000 and 20,000 enemies: one full round of target re-selection (every
 // turret once, as happens every 0.1 s) beside a plain struct-of-arrays loop making the same
-// choice, and the whole battle frame at 2,000 enemies with bullets and splash flying.
+// choice, and the whole battle frame at 2,000 enemies with bullets and splash flying (shots and
+// impact effects come from pools, so its allocs_per_frame is 0).
 // BM_TurretTargetRoundVsReference times both rounds alternately in one loop and reports
 // round_vs_reference, the turrets' time over the plain loop's (the goal is at most 1.3).
 
@@ -12,6 +13,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TimedDestroy.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "support/FrameLoop.h"
@@ -175,9 +177,16 @@ void BM_TurretTargetRoundVsReference(benchmark::State& state) {
 
 void BM_BattleFrame(benchmark::State& state) {
     Battlefield field(static_cast<int>(state.range(0)));
-    field.world.StepSeconds(2.0f); // bullets in flight, splashes landing
-    // Shots create bullets and impact effects, so a frame with hits allocates for those.
+    // Two minutes of battle first: bullets in flight, splashes landing, impact effects (3 s each)
+    // expiring as fast as new ones appear. By then the pools hold a battle's worth and the scene's
+    // lists have reached their high-water marks, so a frame allocates nothing.
+    field.world.StepSeconds(120.0f);
     bench::StepFrames(state, field.world);
+    // Proof that the turrets were hitting all along: the impact effects of the last 3 s.
+    std::size_t effects = 0;
+    for (const auto& root : field.world.Roots())
+        if (root->GetComponent<TimedDestroy>() != nullptr) ++effects;
+    state.counters["impact_effects"] = static_cast<double>(effects);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/battle/EnemyController.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/TemplatePool.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimedDestroy.h"
 #include "platform/core/World.h"
@@ -49,7 +50,7 @@ void Bullet::Seek(Transform* newTarget) {
 void Bullet::Update() {
     Transform* aim = target.Get();
     if (aim == nullptr) {
-        Destroy(GetGameObject());
+        Retire();
         return;
     }
     Transform* self = GetTransform();
@@ -66,12 +67,20 @@ void Bullet::Update() {
 
 void Bullet::HitTarget() {
     Transform* self = GetTransform();
-    DestroyAfter(Instantiate(impactEffect, self->GetPosition(), self->GetRotation()), IMPACT_EFFECT_SECONDS);
+    TemplatePool& effects = TemplatePool::For(impactEffect);
+    RecycleAfter(effects.Spawn(self->GetPosition(), self->GetRotation()), IMPACT_EFFECT_SECONDS, &effects);
     if (explosionRadius > 0.0f)
         Explode();
     else
         Damage(target.Get());
-    Destroy(GetGameObject());
+    Retire();
+}
+
+void Bullet::Retire() {
+    if (pool != nullptr)
+        pool->Release(GetGameObject());
+    else
+        Destroy(GetGameObject());
 }
 
 void Bullet::Explode() {

@@ -10,7 +10,8 @@
 
 namespace platform {
 class Collider;
-}
+class TemplatePool;
+} // namespace platform
 
 namespace game {
 
@@ -42,11 +43,16 @@ public:
     void HitTarget();
     void Explode();
     void Damage(platform::Transform* enemy);
+    // The pool the bullet returns to when it lands or loses its target (null: destroyed).
+    platform::TemplatePool* pool = nullptr;
 
     RTTR_ENABLE(platform::Component)
 
 protected:
     void Update() override;
+
+private:
+    void Retire();
 };
 
 } // namespace game

@@ -40,13 +40,17 @@ struct Table {
     }
     void Reread() {
         // The enemies are scattered over the heap; asking for the ones a few steps ahead hides
-        // most of the wait for memory.
-        constexpr std::size_t AHEAD = 8;
-        for (std::size_t i = 0; i < enemies.size(); ++i) {
-            if (i + AHEAD < enemies.size()) {
+        // most of the wait for memory. A transform's world values sit in a block of their own, so
+        // the transform is asked for first and its block when the transform has arrived.
+        constexpr std::size_t AHEAD = 16;
+        constexpr std::size_t NEARER = 8;
+        const std::size_t n = enemies.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + AHEAD < n) {
                 __builtin_prefetch(transforms[i + AHEAD]);
                 __builtin_prefetch(&enemies[i + AHEAD]->orderId);
             }
+            if (i + NEARER < n) transforms[i + NEARER]->PrefetchWorldValues();
             const glm::vec3 p = transforms[i]->GetPosition();
             x[i] = p.x;
             y[i] = p.y;

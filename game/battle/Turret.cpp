@@ -9,6 +9,7 @@
 #include "game/economy/DoubleDamageManager.h"
 #include "game/economy/TurretsCardManager.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/TemplatePool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -144,10 +145,12 @@ Transform* Turret::GetNextFirePoint() {
 
 void Turret::Shoot() {
     Transform* muzzle = GetNextFirePoint();
-    GameObject* shot = Instantiate(bulletTemplate, muzzle->GetPosition(), muzzle->GetRotation());
+    TemplatePool& shots = TemplatePool::For(bulletTemplate);
+    GameObject* shot = shots.Spawn(muzzle->GetPosition(), muzzle->GetRotation());
     if (shot == nullptr) return;
     Bullet* bullet = shot->GetComponent<Bullet>();
     if (bullet == nullptr) return;
+    bullet->pool = &shots;
     bullet->Seek(target.Get());
     const bool doubled = DoubleDamageManager::IsActive();
     int shotDamage = doubled ? damage << 1 : damage;

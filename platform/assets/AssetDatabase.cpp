@@ -1,5 +1,7 @@
 #include "platform/assets/AssetDatabase.h"
 
+#include "platform/assets/TemplatePool.h"
+
 #include "platform/assets/AssetReferences.h"
 #include "platform/assets/FieldRules.h"
 #include "platform/core/Layers.h"
@@ -341,6 +343,7 @@ const std::filesystem::path& AssetDatabase::ContentRoot() {
 }
 
 void AssetDatabase::Clear() {
+    TemplatePool::ClearAll(); // pools are keyed by the templates freed here
     S().templates.clear();
     S().dataAssets.clear();
     S().dataAssetOrder.clear();

@@ -31,9 +31,18 @@ nlohmann::json WriteObjectReference(const Object* target);
 Result<DataAsset*> ReadAssetReference(const nlohmann::json& value, const rttr::type& target,
                                       const std::string& fieldPath);
 nlohmann::json WriteAssetReference(const DataAsset* asset);
+// Remembers that values of `type` name scene objects; isSet tells whether one names any.
+void NoteObjectReferenceType(const rttr::type& type, bool (*isSet)(const rttr::variant&));
 } // namespace detail
 
+// Whether a field value names a scene object or component: a set Ref, a non-null pointer to an
+// Object, or a list or map holding one. A copy of such a value would still name the original.
+bool HoldsObjectReference(const rttr::variant& value);
+
 template <typename T> void RegisterObjectReferences() {
+    detail::NoteObjectReferenceType(rttr::type::get<Ref<T>>(), [](const rttr::variant& v) {
+        return v.get_value<Ref<T>>().Get() != nullptr;
+    });
     JsonValue::RegisterConverter(
         rttr::type::get<Ref<T>>(),
         [](const nlohmann::json& value, const rttr::type&, JsonReadContext* ctx,

@@ -113,7 +113,8 @@ protected:
 
     // Components that never need frame calls (transforms) stay out of the frame list. Whether a
     // class gets Update and LateUpdate at all is read from its overrides when it joins a scene.
-    bool wantsFrameCalls = true;
+    // A bit beside the private flags below: together they take one byte.
+    bool wantsFrameCalls : 1 = true;
 
 private:
     friend class World;
@@ -131,15 +132,18 @@ private:
     bool OverridesUpdate() const;
     bool OverridesLateUpdate() const;
 
-    // The fields the frame loop reads for every component come first, next to the vtable.
-    bool enabled = true;
-    bool awakened = false;
-    bool started = false;
-    bool startQueued = false;
-    bool enabledState = false; // last OnEnable/OnDisable delivered
-    bool destroyed = false;    // OnDestroy delivered
-    GameObject* gameObject = nullptr;
+    // The fields the frame loop reads for every component come first, next to the vtable. The
+    // flags are bits of one byte and the pointers follow, so a component and its class's own
+    // fields take a cache line and a bit, not a line and a half: at 100,000 components the frame
+    // waits on memory, and each byte here is read every frame.
+    bool enabled : 1 = true;
+    bool awakened : 1 = false;
+    bool started : 1 = false;
+    bool startQueued : 1 = false;
+    bool enabledState : 1 = false; // last OnEnable/OnDisable delivered
+    bool destroyed : 1 = false;    // OnDestroy delivered
     Transform* transform = nullptr;
+    GameObject* gameObject = nullptr;
     std::uint32_t frameIndex = UINT32_MAX; // positions in the world's lists; frame order is creation order
     std::uint32_t updateIndex = UINT32_MAX;
     std::uint32_t lateIndex = UINT32_MAX;

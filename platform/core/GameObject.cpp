@@ -60,6 +60,16 @@ void GameObject::SetActive(bool value) {
     if (world != nullptr && before != activeInHierarchy) world->OnActiveChanged(this);
 }
 
+void GameObject::DropComponentsFrom(std::size_t keep) {
+    if (!LG_ASSERT(world == nullptr, "DropComponentsFrom is for detached objects; destroy the components of "
+                                     "an object in a scene with Destroy"))
+        return;
+    if (!LG_ASSERT(keep >= 1, "DropComponentsFrom would drop the transform; keep at least one component"))
+        return;
+    if (keep < components.size())
+        components.erase(components.begin() + static_cast<std::ptrdiff_t>(keep), components.end());
+}
+
 Component* GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject = this;

@@ -18,6 +18,7 @@
 namespace platform {
 
 class GameObject;
+class RecycleSink;
 class RectTransform;
 class Transform;
 class World;
@@ -97,6 +98,9 @@ public:
     Component* GetComponent(const rttr::type& type) const; // exact type or derived
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Frees the components from index `keep` on, for a pool returning a recycled tree to its
+    // template's shape; only on a detached object (a scene's components leave by Destroy).
+    void DropComponentsFrom(std::size_t keep);
 
     // Hierarchy.
     GameObject* GetParent() const { return parent; }
@@ -152,6 +156,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool surviveLoad = false;
+    RecycleSink* recycleTo = nullptr; // set by World::Recycle: where its teardown hands it
     World* world = nullptr;
     GameObject* parent = nullptr;
     Transform* transform = nullptr;

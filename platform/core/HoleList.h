@@ -14,8 +14,12 @@ namespace platform {
 // SlotOf()(element) returns a std::size_t& the list keeps equal to the element's position.
 template <typename T, typename SlotOf> class HoleList {
 public:
-    // Appending leaves the holes where they are: positions before them do not change.
+    // Appending leaves the holes where they are: positions before them do not change. Only when
+    // the array is full and at least half of it is holes are they closed first, so a list that is
+    // added to and taken from without ever being read (the roots under a stream of shots) stays
+    // as large as its contents instead of growing with every addition.
     void PushBack(T item) {
+        if (items.size() == items.capacity() && holes * 2 >= items.size()) Compact();
         SlotOf{}(item) = items.size();
         items.push_back(std::move(item));
     }
@@ -27,6 +31,7 @@ public:
     T Take(std::size_t at) {
         T out = std::move(items[at]);
         items[at] = T{};
+        ++holes;
         if (at < firstHole) firstHole = at;
         return out;
     }
@@ -66,10 +71,12 @@ private:
         }
         items.resize(out);
         firstHole = SIZE_MAX;
+        holes = 0;
     }
 
     mutable std::vector<T> items;
     mutable std::size_t firstHole = SIZE_MAX;
+    mutable std::size_t holes = 0; // taken since the last compaction
 };
 
 } // namespace platform

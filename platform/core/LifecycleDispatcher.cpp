@@ -1,8 +1,10 @@
 #include "platform/core/LifecycleDispatcher.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/DelayedCallScheduler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RecycleSink.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneTree.h"
 #include "platform/core/Time.h"
@@ -222,7 +224,12 @@ void LifecycleDispatcher::Destroy(Object* target) {
 void LifecycleDispatcher::DestroyImmediate(Object* target) {
     if (target == nullptr || target->tearingDown) return;
     if (auto* object = dynamic_cast<GameObject*>(target)) {
-        DestroyTree(object);
+        if (RecycleSink* sink = object->recycleTo) {
+            object->recycleTo = nullptr;
+            RecycleTree(object, sink);
+        } else {
+            DestroyTree(object);
+        }
     } else if (auto* component = dynamic_cast<Component*>(target)) {
         if (dynamic_cast<Transform*>(component) != nullptr) {
             Log::Error("the transform of {0} cannot be destroyed; destroy the object instead",
@@ -278,6 +285,66 @@ void LifecycleDispatcher::DestroyTree(GameObject* object) {
         DestroyTree(object->children[i].get());
     tree.Unregister(object);
     tree.Unlink(object); // frees it, unless an ancestor's teardown frees it along with itself
+}
+
+void LifecycleDispatcher::Recycle(GameObject* root, RecycleSink* sink) {
+    if (root == nullptr || root->destroying) return; // already on its way out, as Destroy would say
+    root->recycleTo = sink;
+    Destroy(root);
+}
+
+void LifecycleDispatcher::RecycleTree(GameObject* root, RecycleSink* sink) {
+    // A parent already being torn down frees its subtree; taking a child out of it mid-walk would
+    // leave a hole its teardown steps on.
+    if (root->parent != nullptr && root->parent->tearingDown) {
+        DestroyTree(root);
+        return;
+    }
+    TearDownTree(root);
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* parent = root->parent) {
+        if (parent->children.Holds(root->siblingIndex, root))
+            owned = parent->children.Take(root->siblingIndex);
+        root->parent = nullptr;
+        root->transform->OnParentChanged();
+    } else {
+        owned = tree.DetachRoot(root);
+    }
+    if (!LG_ASSERT(owned != nullptr, "a recycled object was not linked into its scene; recycle roots and "
+                                     "children of a scene only"))
+        return;
+    ResetForReuse(root);
+    sink->Take(std::move(owned));
+}
+
+void LifecycleDispatcher::TearDownTree(GameObject* object) {
+    object->tearingDown = true;
+    for (std::size_t i = 0; i < object->components.size(); ++i)
+        DestroyComponentNow(object->components[i].get());
+    for (std::size_t i = 0; i < object->children.Size(); ++i)
+        TearDownTree(object->children[i].get());
+    tree.Unregister(object);
+}
+
+void LifecycleDispatcher::ResetForReuse(GameObject* object) {
+    // New handles: every Ref of the earlier use reads as empty from here on.
+    object->RenewHandle();
+    object->tearingDown = false;
+    object->destroying = false;
+    object->surviveLoad = false;
+    object->recycleTo = nullptr;
+    for (auto& c : object->components) {
+        c->RenewHandle();
+        c->tearingDown = false;
+        c->destroying = false;
+        c->awakened = false;
+        c->started = false;
+        c->startQueued = false;
+        c->enabledState = false;
+        c->destroyed = false;
+    }
+    for (std::size_t i = 0; i < object->children.Size(); ++i)
+        ResetForReuse(object->children[i].get());
 }
 
 // ------------------------------------------------------------------ queries and broadcasts

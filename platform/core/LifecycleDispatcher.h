@@ -19,6 +19,7 @@ class Component;
 class DelayedCallScheduler;
 class GameObject;
 class Object;
+class RecycleSink;
 class RoutineScheduler;
 class SceneTree;
 struct TimeState;
@@ -50,6 +51,8 @@ public:
     void Destroy(Object* target);
     void DestroyImmediate(Object* target);
     void DestroyTree(GameObject* object);
+    // Destroy, with the torn-down tree handed to sink instead of freed (World::Recycle).
+    void Recycle(GameObject* root, RecycleSink* sink);
 
     Component* FindObjectOfType(const rttr::type& type, bool includeInactive) const;
     std::vector<Component*> FindObjectsOfType(const rttr::type& type, bool includeInactive) const;
@@ -60,6 +63,11 @@ public:
     void BroadcastFocus(bool focused);
 
 private:
+    // The teardown of DestroyTree without freeing: detached from its parent and handed to sink.
+    void RecycleTree(GameObject* root, RecycleSink* sink);
+    void TearDownTree(GameObject* object);
+    static void ResetForReuse(GameObject* object);
+
     struct SystemEntry {
         SystemToken token;
         FramePhase phase;

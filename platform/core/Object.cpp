@@ -14,6 +14,15 @@ Object::~Object() {
     HandleTable::Release(handleSlot);
 }
 
+void Object::RenewHandle() {
+    HandleTable::Release(handleSlot);
+    handleSlot = HandleTable::Acquire(this);
+}
+
+void Object::RenewInstanceId() {
+    instanceId = nextInstanceId++;
+}
+
 std::uint32_t Object::HandleGeneration() const {
     return HandleTable::Generation(handleSlot);
 }

@@ -25,6 +25,13 @@ public:
     std::uint32_t HandleSlot() const { return handleSlot; }
     std::uint32_t HandleGeneration() const;
 
+    // A recycled object's fresh identity, in two steps. When it leaves the scene its handle
+    // changes, so every Ref taken during its earlier use reads as empty at once; when it is
+    // reused it takes the next instance id, at the moment a new build would have taken one, so
+    // the ids of everything made after it do not shift.
+    void RenewHandle();
+    void RenewInstanceId();
+
     RTTR_ENABLE()
 
 protected:

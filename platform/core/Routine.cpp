@@ -17,6 +17,62 @@ void Mark(Routine::promise_type& p, RoutineWait wait) {
 }
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LG_FRAME_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LG_FRAME_POOL_OFF 1
+#endif
+#endif
+
+#ifndef LG_FRAME_POOL_OFF
+namespace {
+// Frames are rounded up to 64-byte classes; larger ones are rare and go to the heap directly.
+constexpr std::size_t FRAME_CLASS = 64;
+constexpr std::size_t FRAME_CLASSES = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+// Never freed: frames may be released during static destruction, after any owner would be gone.
+FreeFrame* freeFrames[FRAME_CLASSES] = {};
+
+std::size_t FrameClass(std::size_t size) {
+    return (size + FRAME_CLASS - 1) / FRAME_CLASS - 1;
+}
+} // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t k = FrameClass(size);
+    if (k >= FRAME_CLASSES) return ::operator new(size);
+    if (FreeFrame* f = freeFrames[k]) {
+        freeFrames[k] = f->next;
+        return f;
+    }
+    return ::operator new((k + 1) * FRAME_CLASS);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t k = FrameClass(size);
+    if (k >= FRAME_CLASSES) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = freeFrames[k];
+    freeFrames[k] = f;
+}
+#else
+// Under AddressSanitizer frames come from the heap, so a routine resumed after its frame was
+// freed is still caught in the test build.
+void* Routine::promise_type::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t) noexcept {
+    ::operator delete(frame);
+}
+#endif
+
 void Routine::promise_type::unhandled_exception() {
     try {
         std::rethrow_exception(std::current_exception());

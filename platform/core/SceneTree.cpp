@@ -23,7 +23,7 @@ void SceneTree::Register(GameObject* object) {
     ++tagVersion;
     object->world = &world;
     object->creationOrder = NextCreationOrder();
-    objectsById[object->GetInstanceId()] = object;
+    objectsById.Insert(object->GetInstanceId(), object);
     auto it = tagIndex.find(std::string_view(object->tag));
     if (it == tagIndex.end()) it = tagIndex.emplace(object->tag, TagList{}).first;
     it->second.PushBack(object);
@@ -31,7 +31,7 @@ void SceneTree::Register(GameObject* object) {
 
 void SceneTree::Unregister(GameObject* object) {
     ++tagVersion;
-    objectsById.erase(object->GetInstanceId());
+    objectsById.Erase(object->GetInstanceId());
     auto it = tagIndex.find(std::string_view(object->tag));
     if (it != tagIndex.end() && it->second.Holds(object->tagSlot, object)) it->second.Take(object->tagSlot);
     object->world = nullptr;
@@ -66,8 +66,7 @@ void SceneTree::OnTagChanged(GameObject* object, const std::string& oldTag) {
 }
 
 GameObject* SceneTree::FindByInstanceId(std::int64_t id) const {
-    auto it = objectsById.find(id);
-    return it != objectsById.end() ? it->second : nullptr;
+    return objectsById.Find(id);
 }
 
 GameObject* SceneTree::Find(std::string_view nameOrPath) const {
@@ -81,8 +80,9 @@ GameObject* SceneTree::Find(std::string_view nameOrPath) const {
         if (best == nullptr || found->creationOrder < best->creationOrder) best = found;
     };
     if (nameOrPath.find('/') == std::string_view::npos) {
-        for (const auto& entry : objectsById)
-            if (entry.second->GetName() == nameOrPath) consider(entry.second);
+        objectsById.ForEach([&](GameObject* o) {
+            if (o->GetName() == nameOrPath) consider(o);
+        });
         return best;
     }
     std::string_view path = nameOrPath;
@@ -98,8 +98,9 @@ GameObject* SceneTree::Find(std::string_view nameOrPath) const {
         return best;
     }
     // A path without a leading "/" may start at any object of that name.
-    for (const auto& entry : objectsById)
-        if (entry.second->GetName() == first) consider(entry.second->FindChild(rest));
+    objectsById.ForEach([&](GameObject* o) {
+        if (o->GetName() == first) consider(o->FindChild(rest));
+    });
     return best;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/HoleList.h"
+#include "platform/core/ObjectIdMap.h"
 #include "platform/core/Result.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
     GameObject* FindFirstWithTag(std::string_view tag) const;
     const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
     std::uint64_t TagVersion() const { return tagVersion; }
-    std::size_t ObjectCount() const { return objectsById.size(); }
+    std::size_t ObjectCount() const { return objectsById.Size(); }
 
     // --- scenes ---
     using SceneBuilder =
@@ -69,7 +70,7 @@ private:
     World& world;
     std::uint64_t nextCreationOrder = 1;
     ObjectList roots;
-    std::unordered_map<std::int64_t, GameObject*> objectsById;
+    ObjectIdMap objectsById;
     std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> tagIndex;
     std::uint64_t tagVersion = 0;
 

@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/ComponentPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/MathUtils.h"
 
@@ -8,7 +9,20 @@
 
 namespace platform {
 
+void* Transform::WorldCache::operator new(std::size_t size) {
+    return ComponentPool::Allocate(size);
+}
+
+void Transform::WorldCache::operator delete(void* block, std::size_t size) {
+    ComponentPool::Free(block, size);
+}
+
+Transform::Transform() : cache(new WorldCache) {
+    wantsFrameCalls = false;
+}
+
 Transform::~Transform() {
+    delete cache;
     // A watcher that outlives the transform must not keep a link into it.
     for (Watcher* w = watchers; w != nullptr;) {
         Watcher* next = w->nextWatcher;
@@ -86,11 +100,11 @@ glm::mat4 Transform::LocalToWorld() const {
         const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
                                 glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
         const Transform* p = GetParent();
-        localToWorld = p != nullptr ? p->LocalToWorld() * local : local;
+        cache->localToWorld = p != nullptr ? p->LocalToWorld() * local : local;
         stale &= ~MATRIX;
         Unsettle();
     }
-    return localToWorld;
+    return cache->localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocal() const {
@@ -101,11 +115,11 @@ glm::mat4 Transform::WorldToLocal() const {
 glm::vec3 Transform::GetPosition() const {
     if (stale & POSITION) {
         const Transform* p = GetParent();
-        worldPosition = p != nullptr ? p->TransformPoint(localPosition) : localPosition;
+        cache->worldPosition = p != nullptr ? p->TransformPoint(localPosition) : localPosition;
         stale &= ~POSITION;
         Unsettle();
     }
-    return worldPosition;
+    return cache->worldPosition;
 }
 
 void Transform::SetPosition(glm::vec3 worldPosition_) {
@@ -116,11 +130,11 @@ void Transform::SetPosition(glm::vec3 worldPosition_) {
 glm::quat Transform::GetRotation() const {
     if (stale & ROTATION) {
         const Transform* p = GetParent();
-        worldRotation = p != nullptr ? p->GetRotation() * localRotation : localRotation;
+        cache->worldRotation = p != nullptr ? p->GetRotation() * localRotation : localRotation;
         stale &= ~ROTATION;
         Unsettle();
     }
-    return worldRotation;
+    return cache->worldRotation;
 }
 
 void Transform::SetRotation(glm::quat worldRotation_) {
@@ -132,11 +146,11 @@ void Transform::SetRotation(glm::quat worldRotation_) {
 glm::vec3 Transform::GetLossyScale() const {
     if (stale & SCALE) {
         const Transform* p = GetParent();
-        lossyScale = p != nullptr ? p->GetLossyScale() * localScale : localScale;
+        cache->lossyScale = p != nullptr ? p->GetLossyScale() * localScale : localScale;
         stale &= ~SCALE;
         Unsettle();
     }
-    return lossyScale;
+    return cache->lossyScale;
 }
 
 glm::vec3 Transform::GetEulerAngles() const {

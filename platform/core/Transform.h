@@ -35,7 +35,7 @@ public:
         Transform* watched = nullptr;
     };
 
-    Transform() { wantsFrameCalls = false; }
+    Transform();
     ~Transform() override;
 
     const glm::vec3& GetLocalPosition() const { return localPosition; }
@@ -60,6 +60,9 @@ public:
     Transform* Find(std::string_view path) const;
 
     glm::vec3 GetPosition() const;
+    // Asks for the block the world values live in: a loop reading the positions of thousands of
+    // transforms calls it a few transforms ahead of the one it reads.
+    void PrefetchWorldValues() const { __builtin_prefetch(cache); }
     void SetPosition(glm::vec3 worldPosition);
     glm::quat GetRotation() const;
     void SetRotation(glm::quat worldRotation);
@@ -107,20 +110,29 @@ private:
     // This transform (and so each ancestor) no longer counts as settled.
     void Unsettle() const;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    // The world values, read far less often than the local ones are written: kept apart so a
+    // frame that moves every object streams through a transform of two cache lines, the
+    // written position and its flags on one of them.
+    struct WorldCache {
+        glm::vec3 worldPosition{0.0f};
+        glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+        glm::mat4 localToWorld{1.0f};
 
-    mutable std::uint8_t stale = ALL;
+        static void* operator new(std::size_t size);
+        static void operator delete(void* block, std::size_t size);
+    };
+
+    glm::vec3 localPosition{0.0f};
     // Settled: every value in the subtree is stale and every watcher in it has been told, so a
     // write needs no walk. Reading a value or rearming a watcher unsettles the path to the root;
     // a settled transform has only settled children.
     mutable bool settled = false;
-    mutable glm::vec3 worldPosition{0.0f};
-    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 lossyScale{1.0f};
-    mutable glm::mat4 localToWorld{1.0f};
+    mutable std::uint8_t stale = ALL;
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
     Watcher* watchers = nullptr;
+    WorldCache* const cache;
 };
 
 } // namespace platform

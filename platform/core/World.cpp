@@ -98,6 +98,10 @@ void World::DestroyImmediate(Object* target) {
     dispatcher.DestroyImmediate(target);
 }
 
+void World::Recycle(GameObject* root, RecycleSink* sink) {
+    dispatcher.Recycle(root, sink);
+}
+
 void World::MarkSurvivor(GameObject* root) {
     root->surviveLoad = true;
 }

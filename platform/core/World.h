@@ -8,6 +8,7 @@
 #include "platform/core/DelayedCallScheduler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LifecycleDispatcher.h"
+#include "platform/core/RecycleSink.h"
 #include "platform/core/Result.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneTree.h"
@@ -56,6 +57,11 @@ public:
     GameObject* Adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
     void Destroy(Object* target);          // at the end of the frame
     void DestroyImmediate(Object* target); // at once
+    // Destroy, except that the torn-down tree is handed to sink instead of freed (see
+    // RecycleSink), so adopting it again runs Awake, OnEnable and Start as for a new object.
+    // It goes in the destroy queue's order; with a parent torn down first it goes with the
+    // parent. Null sink: Destroy.
+    void Recycle(GameObject* root, RecycleSink* sink);
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return tree.Roots(); }
     GameObject* FindByInstanceId(std::int64_t id) const { return tree.FindByInstanceId(id); }
     // Active objects; "/A/B" from a root, "A/B" from any A. The earliest created match wins.
