@@ -1,0 +1,227 @@
+#include "platform/expr/ExpressionValue.h"
+
+#include "platform/expr/ExpressionObjects.h"
+
+#include <fmt/format.h>
+#include <limits>
+#include <rttr/type>
+
+namespace platform {
+namespace {
+
+template <typename T> bool Holds(const rttr::variant& v) {
+    return v.get_type() == rttr::type::get<T>();
+}
+
+std::string NumberText(double v) {
+    return fmt::format("{}", v);
+}
+
+} // namespace
+
+ExpressionValue ExpressionValue::FromVariant(const rttr::variant& value) {
+    if (!value.is_valid()) return {};
+    const rttr::type type = value.get_type();
+    if (type == rttr::type::get<float>()) return value.get_value<float>();
+    if (type == rttr::type::get<double>()) return value.get_value<double>();
+    if (type == rttr::type::get<std::int32_t>()) return value.get_value<std::int32_t>();
+    if (type == rttr::type::get<bool>()) return value.get_value<bool>();
+    if (type == rttr::type::get<glm::vec2>()) return value.get_value<glm::vec2>();
+    if (type == rttr::type::get<glm::vec3>()) return value.get_value<glm::vec3>();
+    if (type == rttr::type::get<std::string>()) return value.get_value<std::string>();
+    if (type == rttr::type::get<Color>()) return value.get_value<Color>();
+    if (type == rttr::type::get<std::int64_t>()) return value.get_value<std::int64_t>();
+    if (type == rttr::type::get<std::int8_t>()) return std::int32_t{value.get_value<std::int8_t>()};
+    if (type == rttr::type::get<std::uint8_t>()) return std::int32_t{value.get_value<std::uint8_t>()};
+    if (type == rttr::type::get<std::int16_t>()) return std::int32_t{value.get_value<std::int16_t>()};
+    if (type == rttr::type::get<std::uint16_t>()) return std::int32_t{value.get_value<std::uint16_t>()};
+    if (type == rttr::type::get<char>()) return std::int32_t{value.get_value<char>()};
+    if (type == rttr::type::get<std::uint32_t>()) return std::int64_t{value.get_value<std::uint32_t>()};
+    if (type == rttr::type::get<std::uint64_t>()) {
+        const std::uint64_t u = value.get_value<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return static_cast<std::int64_t>(u);
+        return static_cast<double>(u);
+    }
+    if (type == rttr::type::get<const char*>()) return std::string(value.get_value<const char*>());
+    if (ExpressionObjects::IsObjectReference(value) && ExpressionObjects::ToObject(value) == nullptr)
+        return {};
+    ExpressionValue out;
+    out.data = value;
+    return out;
+}
+
+rttr::variant ExpressionValue::ToVariant() const {
+    switch (Type()) {
+    case ExpressionType::NONE:
+        return {};
+    case ExpressionType::BOOL:
+        return Get<bool>();
+    case ExpressionType::INT32:
+        return Get<std::int32_t>();
+    case ExpressionType::INT64:
+        return Get<std::int64_t>();
+    case ExpressionType::FLOAT:
+        return Get<float>();
+    case ExpressionType::DOUBLE:
+        return Get<double>();
+    case ExpressionType::STRING:
+        return Get<std::string>();
+    case ExpressionType::VECTOR2:
+        return Get<glm::vec2>();
+    case ExpressionType::VECTOR3:
+        return Get<glm::vec3>();
+    case ExpressionType::COLOR:
+        return Get<Color>();
+    case ExpressionType::OBJECT:
+        return Object();
+    }
+    return {};
+}
+
+bool ExpressionValue::IsNumber() const {
+    switch (Type()) {
+    case ExpressionType::INT32:
+    case ExpressionType::INT64:
+    case ExpressionType::FLOAT:
+    case ExpressionType::DOUBLE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ExpressionValue::IsInteger() const {
+    return Type() == ExpressionType::INT32 || Type() == ExpressionType::INT64;
+}
+
+bool ExpressionValue::ToDouble(double& out) const {
+    switch (Type()) {
+    case ExpressionType::INT32:
+        out = Get<std::int32_t>();
+        return true;
+    case ExpressionType::INT64:
+        out = static_cast<double>(Get<std::int64_t>());
+        return true;
+    case ExpressionType::FLOAT:
+        out = Get<float>();
+        return true;
+    case ExpressionType::DOUBLE:
+        out = Get<double>();
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char* ExpressionValue::KindName(ExpressionType type) {
+    switch (type) {
+    case ExpressionType::NONE:
+        return "null";
+    case ExpressionType::BOOL:
+        return "bool";
+    case ExpressionType::INT32:
+        return "int32";
+    case ExpressionType::INT64:
+        return "int64";
+    case ExpressionType::FLOAT:
+        return "float";
+    case ExpressionType::DOUBLE:
+        return "double";
+    case ExpressionType::STRING:
+        return "string";
+    case ExpressionType::VECTOR2:
+        return "Vector2";
+    case ExpressionType::VECTOR3:
+        return "Vector3";
+    case ExpressionType::COLOR:
+        return "Color";
+    case ExpressionType::OBJECT:
+        return "object";
+    }
+    return "object";
+}
+
+std::string ExpressionValue::TypeName() const {
+    if (Type() != ExpressionType::OBJECT) return KindName(Type());
+    const rttr::type type = Object().get_type();
+    if (platform::Object* target = ExpressionObjects::ToObject(Object()))
+        return rttr::type::get(*target).get_name().to_string();
+    return type.get_name().to_string();
+}
+
+std::string ExpressionValue::ToText() const {
+    switch (Type()) {
+    case ExpressionType::NONE:
+        return "null";
+    case ExpressionType::BOOL:
+        return Get<bool>() ? "true" : "false";
+    case ExpressionType::INT32:
+        return std::to_string(Get<std::int32_t>());
+    case ExpressionType::INT64:
+        return std::to_string(Get<std::int64_t>());
+    case ExpressionType::FLOAT:
+        return NumberText(Get<float>());
+    case ExpressionType::DOUBLE:
+        return NumberText(Get<double>());
+    case ExpressionType::STRING:
+        return Get<std::string>();
+    case ExpressionType::VECTOR2: {
+        const glm::vec2& v = Get<glm::vec2>();
+        return "(" + NumberText(v.x) + ", " + NumberText(v.y) + ")";
+    }
+    case ExpressionType::VECTOR3: {
+        const glm::vec3& v = Get<glm::vec3>();
+        return "(" + NumberText(v.x) + ", " + NumberText(v.y) + ", " + NumberText(v.z) + ")";
+    }
+    case ExpressionType::COLOR: {
+        const Color& c = Get<Color>();
+        return "RGBA(" + NumberText(c.r) + ", " + NumberText(c.g) + ", " + NumberText(c.b) + ", " +
+               NumberText(c.a) + ")";
+    }
+    case ExpressionType::OBJECT: {
+        bool ok = false;
+        std::string text = Object().to_string(&ok);
+        if (ok && !text.empty()) return text;
+        return TypeName();
+    }
+    }
+    return {};
+}
+
+bool ExpressionValue::operator==(const ExpressionValue& other) const {
+    double a = 0, b = 0;
+    if (IsInteger() && other.IsInteger()) {
+        const auto wide = [](const ExpressionValue& v) {
+            return v.Type() == ExpressionType::INT32 ? std::int64_t{v.Get<std::int32_t>()}
+                                                     : v.Get<std::int64_t>();
+        };
+        return wide(*this) == wide(other);
+    }
+    if (ToDouble(a) && other.ToDouble(b)) return a == b;
+    if (Type() != other.Type()) return false;
+    switch (Type()) {
+    case ExpressionType::NONE:
+        return true;
+    case ExpressionType::BOOL:
+        return Get<bool>() == other.Get<bool>();
+    case ExpressionType::STRING:
+        return Get<std::string>() == other.Get<std::string>();
+    case ExpressionType::VECTOR2:
+        return Get<glm::vec2>() == other.Get<glm::vec2>();
+    case ExpressionType::VECTOR3:
+        return Get<glm::vec3>() == other.Get<glm::vec3>();
+    case ExpressionType::COLOR:
+        return Get<Color>() == other.Get<Color>();
+    case ExpressionType::OBJECT: {
+        if (ExpressionObjects::IsObjectReference(Object()) &&
+            ExpressionObjects::IsObjectReference(other.Object()))
+            return ExpressionObjects::ToObject(Object()) == ExpressionObjects::ToObject(other.Object());
+        return Object() == other.Object();
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace platform
