@@ -256,18 +256,21 @@ private:
     }
 
     bool Unary(std::int32_t& node) {
-        Nest nest(*this);
-        if (!nest.ok) return TooDeep();
         SkipSpace();
         const std::size_t at = pos;
-        if (Accept("+")) return Unary(node);
-        ExpressionOp op;
-        if (Accept("-"))
+        ExpressionOp op = ExpressionOp::NEGATE;
+        bool plus = false;
+        if (Accept("+"))
+            plus = true;
+        else if (Accept("-"))
             op = ExpressionOp::NEGATE;
         else if (AcceptSingle('!', '='))
             op = ExpressionOp::NOT;
         else
             return Postfix(node);
+        Nest nest(*this);
+        if (!nest.ok) return TooDeep();
+        if (plus) return Unary(node);
         std::int32_t operand = 0;
         if (!Unary(operand)) return false;
         node = Add(op, at, operand);

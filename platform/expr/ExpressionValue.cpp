@@ -142,6 +142,21 @@ const char* ExpressionValue::KindName(ExpressionType type) {
     return "object";
 }
 
+std::string ExpressionValue::NameOf(const rttr::type& of) {
+    using rttr::type;
+    if (of == type::get<bool>()) return "bool";
+    if (of == type::get<std::int32_t>()) return "int32";
+    if (of == type::get<std::int64_t>()) return "int64";
+    if (of == type::get<std::uint32_t>()) return "uint32";
+    if (of == type::get<float>()) return "float";
+    if (of == type::get<double>()) return "double";
+    if (of == type::get<std::string>()) return "string";
+    if (of == type::get<glm::vec2>()) return "Vector2";
+    if (of == type::get<glm::vec3>()) return "Vector3";
+    if (of == type::get<Color>()) return "Color";
+    return of.get_name().to_string();
+}
+
 std::string ExpressionValue::TypeName() const {
     if (Type() != ExpressionType::OBJECT) return KindName(Type());
     const rttr::type type = Object().get_type();

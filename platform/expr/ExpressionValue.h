@@ -66,6 +66,9 @@ public:
     // The name error texts use: "int32", "double", "string", "Vector2", an object's reflected type.
     std::string TypeName() const;
     static const char* KindName(ExpressionType type);
+    // The same names for a reflected type: "int32" for std::int32_t, "string" for std::string; other
+    // types by their reflected name ("void" for no type).
+    static std::string NameOf(const rttr::type& type);
     // The text form: "true", "12", "0.5", "(1, 2)", an object's reflected text or its type name;
     // "null" for none.
     std::string ToText() const;

@@ -7,7 +7,6 @@
 #include "platform/expr/ExpressionParser.h"
 #include "platform/expr/IExpressionHost.h"
 #include "platform/expr/NumericWidening.h"
-#include "platform/reflect/JsonValue.h"
 #include "vyre/expressions/ExpressionFunctions.h"
 
 #include <cmath>
@@ -80,7 +79,7 @@ void SetError(std::string message) {
 }
 
 std::string TypeNameOf(const rttr::type& type) {
-    return platform::JsonValue::TypeName(type);
+    return platform::ExpressionValue::NameOf(type);
 }
 
 bool IsHandleOrPointer(const rttr::type& type) {

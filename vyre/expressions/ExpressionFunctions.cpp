@@ -7,7 +7,6 @@
 #include "platform/core/Transform.h"
 #include "platform/expr/ExpressionCall.h"
 #include "platform/expr/ExpressionObjects.h"
-#include "platform/reflect/JsonValue.h"
 #include "platform/ui/RectMapping.h"
 
 #include <cmath>
@@ -29,7 +28,7 @@ bool Fail(std::string message) {
 }
 
 std::string TypeName(const rttr::type& type) {
-    return platform::JsonValue::TypeName(type);
+    return platform::ExpressionValue::NameOf(type);
 }
 
 // A number as the catalogue takes it: anything that converts to a 32-bit float.
