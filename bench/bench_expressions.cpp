@@ -35,7 +35,7 @@ public:
     void OnFunction(const std::string&, platform::ExpressionCall&) override {}
     void OnParameter(const std::string& name, platform::ExpressionValue& result) override {
         const int i = Values::Index(name);
-        if (i >= 0 && i < VARIABLES) result = platform::ExpressionValue(values.d[i]);
+        if (i >= 0 && i < VARIABLES) result.Set(values.d[i]);
     }
 };
 

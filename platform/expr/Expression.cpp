@@ -11,4 +11,11 @@ Result<ExpressionValue> Expression::Evaluate(IExpressionHost& host) const {
     return out;
 }
 
+bool Expression::Evaluate(IExpressionHost& host, ExpressionValue& out, std::string& error) const {
+    ExpressionEvaluation evaluation(*this, host);
+    if (evaluation.Eval(root, out)) return true;
+    error = evaluation.Error();
+    return false;
+}
+
 } // namespace platform

@@ -52,6 +52,8 @@ class Expression {
 public:
     // Evaluates against `host`. An error says what failed and at which column.
     Result<ExpressionValue> Evaluate(IExpressionHost& host) const;
+    // The same without a result object, for callers on a hot path: false with `error` set on failure.
+    bool Evaluate(IExpressionHost& host, ExpressionValue& out, std::string& error) const;
 
     const std::string& Text() const { return text; }
 

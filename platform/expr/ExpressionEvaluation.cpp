@@ -101,13 +101,13 @@ bool VectorOp(ExpressionOp op, const ExpressionValue& l, const ExpressionValue& 
         const V& b = r.Get<V>();
         switch (op) {
         case ExpressionOp::ADD:
-            out = ExpressionValue(V(a + b));
+            out.Set(V(a + b));
             return true;
         case ExpressionOp::SUBTRACT:
-            out = ExpressionValue(V(a - b));
+            out.Set(V(a - b));
             return true;
         case ExpressionOp::MULTIPLY:
-            out = ExpressionValue(V(a * b));
+            out.Set(V(a * b));
             return true;
         default:
             return false;
@@ -115,12 +115,12 @@ bool VectorOp(ExpressionOp op, const ExpressionValue& l, const ExpressionValue& 
     }
     if (l.Is<V>() && r.ToDouble(s)) {
         const float f = static_cast<float>(s);
-        if (op == ExpressionOp::MULTIPLY) return (out = ExpressionValue(V(l.Get<V>() * f))), true;
-        if (op == ExpressionOp::DIVIDE) return (out = ExpressionValue(V(l.Get<V>() / f))), true;
+        if (op == ExpressionOp::MULTIPLY) return (out.Set(V(l.Get<V>() * f))), true;
+        if (op == ExpressionOp::DIVIDE) return (out.Set(V(l.Get<V>() / f))), true;
         return false;
     }
     if (r.Is<V>() && l.ToDouble(s) && op == ExpressionOp::MULTIPLY)
-        return (out = ExpressionValue(V(r.Get<V>() * static_cast<float>(s)))), true;
+        return (out.Set(V(r.Get<V>() * static_cast<float>(s)))), true;
     return false;
 }
 
@@ -142,13 +142,13 @@ bool ColorOp(ExpressionOp op, const ExpressionValue& l, const ExpressionValue& r
         default:
             return false;
         }
-        out = ExpressionValue(Color(c.x, c.y, c.z, c.w));
+        out.Set(Color(c.x, c.y, c.z, c.w));
         return true;
     }
     if (l.Is<Color>() && r.ToDouble(s) && (op == ExpressionOp::MULTIPLY || op == ExpressionOp::DIVIDE)) {
         const float f = static_cast<float>(op == ExpressionOp::MULTIPLY ? s : 1.0 / s);
         const Color& c = l.Get<Color>();
-        out = ExpressionValue(Color(c.r * f, c.g * f, c.b * f, c.a * f));
+        out.Set(Color(c.r * f, c.g * f, c.b * f, c.a * f));
         return true;
     }
     return false;
@@ -172,7 +172,7 @@ bool ExpressionEvaluation::Eval(int index, ExpressionValue& out) {
         out = expression.literals[static_cast<std::size_t>(node.a)];
         return true;
     case ExpressionOp::NAME:
-        out = ExpressionValue();
+        out.SetNone();
         host.OnParameter(expression.names[static_cast<std::size_t>(node.a)], out);
         return !failed;
     case ExpressionOp::CALL:
@@ -184,26 +184,28 @@ bool ExpressionEvaluation::Eval(int index, ExpressionValue& out) {
         switch (out.Type()) {
         case ExpressionType::INT32: {
             const std::int32_t v = out.Get<std::int32_t>();
-            out = v == std::numeric_limits<std::int32_t>::min() ? ExpressionValue(-std::int64_t{v})
-                                                                : ExpressionValue(-v);
+            if (v == std::numeric_limits<std::int32_t>::min())
+                out.Set(-std::int64_t{v});
+            else
+                out.Set(-v);
             return true;
         }
         case ExpressionType::INT64:
             if (out.Get<std::int64_t>() == std::numeric_limits<std::int64_t>::min())
                 return Fail(index, "Integer overflow in '-'");
-            out = ExpressionValue(-out.Get<std::int64_t>());
+            out.Set(-out.Get<std::int64_t>());
             return true;
         case ExpressionType::FLOAT:
-            out = ExpressionValue(-out.Get<float>());
+            out.Set(-out.Get<float>());
             return true;
         case ExpressionType::DOUBLE:
-            out = ExpressionValue(-out.Get<double>());
+            out.Set(-out.Get<double>());
             return true;
         case ExpressionType::VECTOR2:
-            out = ExpressionValue(-out.Get<glm::vec2>());
+            out.Set(-out.Get<glm::vec2>());
             return true;
         case ExpressionType::VECTOR3:
-            out = ExpressionValue(-out.Get<glm::vec3>());
+            out.Set(-out.Get<glm::vec3>());
             return true;
         default:
             return Fail(index, "Cannot apply '-' to " + out.TypeName());
@@ -212,7 +214,7 @@ bool ExpressionEvaluation::Eval(int index, ExpressionValue& out) {
     case ExpressionOp::NOT:
         if (!Eval(node.a, out)) return false;
         if (!out.Is<bool>()) return Fail(index, "Cannot apply '!' to " + out.TypeName());
-        out = ExpressionValue(!out.Get<bool>());
+        out.Set(!out.Get<bool>());
         return true;
     case ExpressionOp::AND:
     case ExpressionOp::OR: {
@@ -244,6 +246,10 @@ bool ExpressionEvaluation::Arithmetic(int index, ExpressionValue& l, const Expre
                                       ExpressionValue& out) {
     const ExpressionOp op = expression.nodes[static_cast<std::size_t>(index)].op;
     const ExpressionType lt = l.Type(), rt = r.Type();
+    if (lt == ExpressionType::DOUBLE && rt == ExpressionType::DOUBLE) {
+        out.Set(FloatOp<double>(op, l.Get<double>(), r.Get<double>()));
+        return true;
+    }
     if (l.IsInteger() && r.IsInteger()) {
         const std::int64_t a = Wide(l), b = Wide(r);
         if ((op == ExpressionOp::DIVIDE || op == ExpressionOp::MODULO) && b == 0)
@@ -254,9 +260,9 @@ bool ExpressionEvaluation::Arithmetic(int index, ExpressionValue& l, const Expre
         const bool wide = lt == ExpressionType::INT64 || rt == ExpressionType::INT64;
         if (!wide && v >= std::numeric_limits<std::int32_t>::min() &&
             v <= std::numeric_limits<std::int32_t>::max())
-            out = ExpressionValue(static_cast<std::int32_t>(v));
+            out.Set(static_cast<std::int32_t>(v));
         else
-            out = ExpressionValue(v);
+            out.Set(v);
         return true;
     }
     if (l.IsNumber() && r.IsNumber()) {
@@ -265,15 +271,15 @@ bool ExpressionEvaluation::Arithmetic(int index, ExpressionValue& l, const Expre
         r.ToDouble(b);
         // float with float or an integer stays float; a double on either side makes a double.
         if (lt != ExpressionType::DOUBLE && rt != ExpressionType::DOUBLE)
-            out = ExpressionValue(FloatOp<float>(op, static_cast<float>(a), static_cast<float>(b)));
+            out.Set(FloatOp<float>(op, static_cast<float>(a), static_cast<float>(b)));
         else
-            out = ExpressionValue(FloatOp<double>(op, a, b));
+            out.Set(FloatOp<double>(op, a, b));
         return true;
     }
     if (op == ExpressionOp::ADD && (lt == ExpressionType::STRING || rt == ExpressionType::STRING)) {
         std::string text = l.ToText();
         text += r.ToText();
-        out = ExpressionValue(std::move(text));
+        out.Set(std::move(text));
         return true;
     }
     if (VectorOp<glm::vec2>(op, l, r, out) || VectorOp<glm::vec3>(op, l, r, out) || ColorOp(op, l, r, out))
@@ -287,7 +293,7 @@ bool ExpressionEvaluation::Compare(int index, const ExpressionValue& l, const Ex
     const ExpressionOp op = expression.nodes[static_cast<std::size_t>(index)].op;
     if (op == ExpressionOp::EQUAL || op == ExpressionOp::NOT_EQUAL) {
         const bool equal = l == r;
-        out = ExpressionValue(op == ExpressionOp::EQUAL ? equal : !equal);
+        out.Set(op == ExpressionOp::EQUAL ? equal : !equal);
         return true;
     }
     int order = 0;
@@ -298,7 +304,7 @@ bool ExpressionEvaluation::Compare(int index, const ExpressionValue& l, const Ex
         double a = 0, b = 0;
         l.ToDouble(a);
         r.ToDouble(b);
-        if (std::isnan(a) || std::isnan(b)) return (out = ExpressionValue(false)), true;
+        if (std::isnan(a) || std::isnan(b)) return (out.Set(false)), true;
         order = a < b ? -1 : (a > b ? 1 : 0);
     } else if (l.Is<std::string>() && r.Is<std::string>()) {
         const int c = l.Get<std::string>().compare(r.Get<std::string>());
@@ -322,7 +328,7 @@ bool ExpressionEvaluation::Compare(int index, const ExpressionValue& l, const Ex
         result = order >= 0;
         break;
     }
-    out = ExpressionValue(result);
+    out.Set(result);
     return true;
 }
 
@@ -358,7 +364,7 @@ bool ExpressionEvaluation::Member(int index, ExpressionValue& out) {
     const std::string& member = expression.names[static_cast<std::size_t>(node.b)];
     if (!Eval(node.a, out)) return false;
     const auto component = [&](float value) {
-        out = ExpressionValue(value);
+        out.Set(value);
         return true;
     };
     switch (out.Type()) {
@@ -385,7 +391,7 @@ bool ExpressionEvaluation::Member(int index, ExpressionValue& out) {
     }
     case ExpressionType::STRING:
         if (member == "Length") {
-            out = ExpressionValue(static_cast<std::int32_t>(out.Get<std::string>().size()));
+            out.Set(static_cast<std::int32_t>(out.Get<std::string>().size()));
             return true;
         }
         break;

@@ -75,7 +75,10 @@ private:
 
     std::string Describe(std::size_t at) const {
         if (at >= text.size()) return "end of expression";
-        return "'" + std::string(1, text[at]) + "'";
+        std::string quoted = "'";
+        quoted += text[at];
+        quoted += '\'';
+        return quoted;
     }
 
     void SkipSpace() {

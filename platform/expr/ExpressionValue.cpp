@@ -20,35 +20,40 @@ std::string NumberText(double v) {
 } // namespace
 
 ExpressionValue ExpressionValue::FromVariant(const rttr::variant& value) {
-    if (!value.is_valid()) return {};
-    const rttr::type type = value.get_type();
-    if (type == rttr::type::get<float>()) return value.get_value<float>();
-    if (type == rttr::type::get<double>()) return value.get_value<double>();
-    if (type == rttr::type::get<std::int32_t>()) return value.get_value<std::int32_t>();
-    if (type == rttr::type::get<bool>()) return value.get_value<bool>();
-    if (type == rttr::type::get<glm::vec2>()) return value.get_value<glm::vec2>();
-    if (type == rttr::type::get<glm::vec3>()) return value.get_value<glm::vec3>();
-    if (type == rttr::type::get<std::string>()) return value.get_value<std::string>();
-    if (type == rttr::type::get<Color>()) return value.get_value<Color>();
-    if (type == rttr::type::get<std::int64_t>()) return value.get_value<std::int64_t>();
-    if (type == rttr::type::get<std::int8_t>()) return std::int32_t{value.get_value<std::int8_t>()};
-    if (type == rttr::type::get<std::uint8_t>()) return std::int32_t{value.get_value<std::uint8_t>()};
-    if (type == rttr::type::get<std::int16_t>()) return std::int32_t{value.get_value<std::int16_t>()};
-    if (type == rttr::type::get<std::uint16_t>()) return std::int32_t{value.get_value<std::uint16_t>()};
-    if (type == rttr::type::get<char>()) return std::int32_t{value.get_value<char>()};
-    if (type == rttr::type::get<std::uint32_t>()) return std::int64_t{value.get_value<std::uint32_t>()};
-    if (type == rttr::type::get<std::uint64_t>()) {
+    ExpressionValue out;
+    out.SetFromVariant(value);
+    return out;
+}
+
+void ExpressionValue::SetFromVariant(const rttr::variant& value) {
+    if (!value.is_valid()) return SetNone();
+    const rttr::type kind = value.get_type();
+    if (kind == rttr::type::get<float>()) return Set(value.get_value<float>());
+    if (kind == rttr::type::get<double>()) return Set(value.get_value<double>());
+    if (kind == rttr::type::get<std::int32_t>()) return Set(value.get_value<std::int32_t>());
+    if (kind == rttr::type::get<bool>()) return Set(value.get_value<bool>());
+    if (kind == rttr::type::get<glm::vec2>()) return Set(value.get_value<glm::vec2>());
+    if (kind == rttr::type::get<glm::vec3>()) return Set(value.get_value<glm::vec3>());
+    if (kind == rttr::type::get<std::string>()) return Set(value.get_value<std::string>());
+    if (kind == rttr::type::get<Color>()) return Set(value.get_value<Color>());
+    if (kind == rttr::type::get<std::int64_t>()) return Set(value.get_value<std::int64_t>());
+    if (kind == rttr::type::get<std::int8_t>()) return Set(std::int32_t{value.get_value<std::int8_t>()});
+    if (kind == rttr::type::get<std::uint8_t>()) return Set(std::int32_t{value.get_value<std::uint8_t>()});
+    if (kind == rttr::type::get<std::int16_t>()) return Set(std::int32_t{value.get_value<std::int16_t>()});
+    if (kind == rttr::type::get<std::uint16_t>()) return Set(std::int32_t{value.get_value<std::uint16_t>()});
+    if (kind == rttr::type::get<char>()) return Set(std::int32_t{value.get_value<char>()});
+    if (kind == rttr::type::get<std::uint32_t>()) return Set(std::int64_t{value.get_value<std::uint32_t>()});
+    if (kind == rttr::type::get<std::uint64_t>()) {
         const std::uint64_t u = value.get_value<std::uint64_t>();
         if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return static_cast<std::int64_t>(u);
-        return static_cast<double>(u);
+            return Set(static_cast<std::int64_t>(u));
+        return Set(static_cast<double>(u));
     }
-    if (type == rttr::type::get<const char*>()) return std::string(value.get_value<const char*>());
+    if (kind == rttr::type::get<const char*>()) return Set(std::string(value.get_value<const char*>()));
     if (ExpressionObjects::IsObjectReference(value) && ExpressionObjects::ToObject(value) == nullptr)
-        return {};
-    ExpressionValue out;
-    out.data = value;
-    return out;
+        return SetNone();
+    type = ExpressionType::OBJECT;
+    object = value;
 }
 
 rttr::variant ExpressionValue::ToVariant() const {
@@ -77,41 +82,6 @@ rttr::variant ExpressionValue::ToVariant() const {
         return Object();
     }
     return {};
-}
-
-bool ExpressionValue::IsNumber() const {
-    switch (Type()) {
-    case ExpressionType::INT32:
-    case ExpressionType::INT64:
-    case ExpressionType::FLOAT:
-    case ExpressionType::DOUBLE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool ExpressionValue::IsInteger() const {
-    return Type() == ExpressionType::INT32 || Type() == ExpressionType::INT64;
-}
-
-bool ExpressionValue::ToDouble(double& out) const {
-    switch (Type()) {
-    case ExpressionType::INT32:
-        out = Get<std::int32_t>();
-        return true;
-    case ExpressionType::INT64:
-        out = static_cast<double>(Get<std::int64_t>());
-        return true;
-    case ExpressionType::FLOAT:
-        out = Get<float>();
-        return true;
-    case ExpressionType::DOUBLE:
-        out = Get<double>();
-        return true;
-    default:
-        return false;
-    }
 }
 
 const char* ExpressionValue::KindName(ExpressionType type) {

@@ -189,8 +189,9 @@ bool ConvertObject(const ExpressionValue& value, const rttr::type& target, rttr:
     return out.is_valid();
 }
 
-// Steps 6 to 9 of a typed evaluation.
-rttr::variant ConvertResult(const ExpressionValue& value, const rttr::type& target) {
+} // namespace
+
+rttr::variant ExpressionEvaluator::ConvertResult(const ExpressionValue& value, const rttr::type& target) {
     if (value.IsNone()) return DefaultOf(target);
     rttr::variant converted = value.ToVariant();
     const rttr::type actual = converted.get_type();
@@ -211,61 +212,74 @@ rttr::variant ConvertResult(const ExpressionValue& value, const rttr::type& targ
     return DefaultOf(target);
 }
 
-// Runs steps 1 to 5; the raw result, none when it failed.
-ExpressionValue Run(const std::string& text, const rttr::type& target, IParameterResolver* resolver,
-                    const NodeFlowData* collection) {
-    ExpressionEvaluator::hasErrorInEvaluation = false;
+void ExpressionEvaluator::Run(const std::string& text, const rttr::type& target, IParameterResolver* resolver,
+                              const NodeFlowData* collection, ExpressionValue& out) {
+    hasErrorInEvaluation = false;
     CachedExpression& entry = CachedFor(text);
-    if (!entry.parsed) {
-        SetError(entry.parseError);
-        return {};
-    }
-    if (entry.inProgress) {
-        SetError("Expression \"" + text + "\" reads its own value");
-        return {};
-    }
-    if (nestedEvaluations >= ExpressionEvaluator::MAX_NESTED_EVALUATIONS) {
-        SetError("Expression \"" + text + "\" is nested more than " +
-                 std::to_string(ExpressionEvaluator::MAX_NESTED_EVALUATIONS) + " evaluations deep");
-        return {};
-    }
+    if (!entry.parsed) return SetError(entry.parseError);
+    if (entry.inProgress) return SetError("Expression \"" + text + "\" reads its own value");
+    if (nestedEvaluations >= MAX_NESTED_EVALUATIONS)
+        return SetError("Expression \"" + text + "\" is nested more than " +
+                        std::to_string(MAX_NESTED_EVALUATIONS) + " evaluations deep");
     entry.inProgress = true;
     ++nestedEvaluations;
     Host host(resolver, collection, target);
-    auto result = entry.parsed->Evaluate(host);
+    std::string error;
+    const bool ok = entry.parsed->Evaluate(host, out, error);
     --nestedEvaluations;
     entry.inProgress = false;
-    if (!result.Ok()) {
-        SetError(result.GetError().message);
-        return {};
+    if (!ok) {
+        out = ExpressionValue();
+        SetError(std::move(error));
     }
-    return std::move(result).Value();
 }
 
-} // namespace
+bool ExpressionEvaluator::ConvertDirect(const ExpressionValue& value, float& out) {
+    if (value.Is<float>()) return (out = value.Get<float>()), true;
+    if (value.Is<double>() && std::fabs(value.Get<double>()) <= std::numeric_limits<float>::max())
+        return (out = static_cast<float>(value.Get<double>())), true;
+    return false;
+}
 
-rttr::variant ExpressionEvaluator::Evaluate(const std::string& text, const rttr::type& target,
-                                            IParameterResolver* resolver, const NodeFlowData* collection) {
-    const ExpressionValue value = Run(text, target, resolver, collection);
-    return ConvertResult(value, target);
+bool ExpressionEvaluator::ConvertDirect(const ExpressionValue& value, std::int32_t& out) {
+    if (value.Is<std::int32_t>()) return (out = value.Get<std::int32_t>()), true;
+    return false;
+}
+
+bool ExpressionEvaluator::ConvertDirect(const ExpressionValue& value, bool& out) {
+    if (value.Is<bool>()) return (out = value.Get<bool>()), true;
+    return false;
+}
+
+bool ExpressionEvaluator::ConvertDirect(const ExpressionValue& value, glm::vec2& out) {
+    if (value.Is<glm::vec2>()) return (out = value.Get<glm::vec2>()), true;
+    return false;
+}
+
+bool ExpressionEvaluator::ConvertDirect(const ExpressionValue& value, glm::vec3& out) {
+    if (value.Is<glm::vec3>()) return (out = value.Get<glm::vec3>()), true;
+    return false;
 }
 
 rttr::variant ExpressionEvaluator::EvaluateTypedExpression(const std::string& text, const rttr::type& type,
                                                            IParameterResolver* resolver,
                                                            const NodeFlowData* collection) {
-    return Evaluate(text, type, resolver, collection);
+    ExpressionValue value;
+    Run(text, type, resolver, collection, value);
+    return ConvertResult(value, type);
 }
 
-rttr::variant ExpressionEvaluator::EvaluateUntypedExpression(const std::string& text,
-                                                             IParameterResolver* resolver,
+rttr::variant ExpressionEvaluator::EvaluateUntypedExpression(const std::string& text, IParameterResolver* resolver,
                                                              const NodeFlowData* collection) {
-    return Run(text, rttr::type::get<void>(), resolver, collection).ToVariant();
+    ExpressionValue value;
+    Run(text, rttr::type::get<void>(), resolver, collection, value);
+    return value.ToVariant();
 }
 
 void ExpressionEvaluator::EvaluateParameter(const std::string& name, ExpressionValue& result,
                                             IParameterResolver* resolver, const NodeFlowData* collection) {
     if (resolver == nullptr) {
-        result = ExpressionValue();
+        result.SetNone();
         if (!hasErrorInEvaluation) SetError("Variable " + name + " not found.");
         return;
     }
@@ -274,7 +288,7 @@ void ExpressionEvaluator::EvaluateParameter(const std::string& name, ExpressionV
     const bool hadError = hasErrorInEvaluation;
     std::string earlier;
     if (hadError) earlier = std::move(errorMessage);
-    result = ExpressionValue::FromVariant(resolver->Resolve(name, collection));
+    result.SetFromVariant(resolver->Resolve(name, collection));
     if (hadError) {
         hasErrorInEvaluation = true;
         errorMessage = std::move(earlier);

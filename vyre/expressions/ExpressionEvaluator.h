@@ -10,18 +10,18 @@
 // even, and one outside T's range fails the evaluation; anything else logs "Invalid expression
 // casting <result type> and <T>" and gives T's default without an error.
 
+#include "platform/expr/ExpressionValue.h"
 #include "vyre/expressions/IParameterResolver.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <rttr/type>
 #include <rttr/variant.h>
 #include <string>
 #include <string_view>
 
 namespace platform {
-class Expression;
 class ExpressionCall;
-class ExpressionValue;
 } // namespace platform
 
 namespace Vyre {
@@ -39,9 +39,14 @@ public:
     template <typename T>
     static T EvaluateExpression(const std::string& text, IParameterResolver* resolver,
                                 const NodeFlowData* collection) {
-        rttr::variant result = Evaluate(text, rttr::type::get<T>(), resolver, collection);
-        if (result.is_type<T>()) return result.get_value<T>();
-        return T{};
+        platform::ExpressionValue value;
+        Run(text, rttr::type::get<T>(), resolver, collection, value);
+        T out{};
+        if constexpr (requires { ConvertDirect(value, out); })
+            if (ConvertDirect(value, out)) return out;
+        rttr::variant result = ConvertResult(value, rttr::type::get<T>());
+        if (result.is_type<T>()) return result.template get_value<T>();
+        return out;
     }
     // Typed evaluation for a type chosen at run time; the result holds exactly `type` (or is empty
     // for an object type with no value).
@@ -73,9 +78,18 @@ public:
     static std::size_t CachedCount();
 
 private:
-    // Runs the evaluation and the typed conversion; the result holds exactly `target`, or is empty.
-    static rttr::variant Evaluate(const std::string& text, const rttr::type& target,
-                                  IParameterResolver* resolver, const NodeFlowData* collection);
+    // Steps 1 to 5: the raw result in `out`, none when the evaluation failed.
+    static void Run(const std::string& text, const rttr::type& target, IParameterResolver* resolver,
+                    const NodeFlowData* collection, platform::ExpressionValue& out);
+    // Steps 6 to 9; the result holds exactly `target`, or is empty.
+    static rttr::variant ConvertResult(const platform::ExpressionValue& value, const rttr::type& target);
+    // The conversions of ConvertResult that need no warning and no range check, without a
+    // reflected value in between; false leaves the case to ConvertResult.
+    static bool ConvertDirect(const platform::ExpressionValue& value, float& out);
+    static bool ConvertDirect(const platform::ExpressionValue& value, std::int32_t& out);
+    static bool ConvertDirect(const platform::ExpressionValue& value, bool& out);
+    static bool ConvertDirect(const platform::ExpressionValue& value, glm::vec2& out);
+    static bool ConvertDirect(const platform::ExpressionValue& value, glm::vec3& out);
 };
 
 } // namespace Vyre
