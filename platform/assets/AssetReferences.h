@@ -6,6 +6,7 @@
 // Call them from the type's RTTR_REGISTRATION block.
 
 #include "platform/core/Ref.h"
+#include "platform/expr/ExpressionObjects.h"
 #include "platform/reflect/JsonValue.h"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,8 @@ nlohmann::json WriteAssetReference(const DataAsset* asset);
 } // namespace detail
 
 template <typename T> void RegisterObjectReferences() {
+    // Expressions reach the object behind every handle content can hold.
+    ExpressionObjects::RegisterHandle<T>();
     JsonValue::RegisterConverter(
         rttr::type::get<Ref<T>>(),
         [](const nlohmann::json& value, const rttr::type&, JsonReadContext* ctx,

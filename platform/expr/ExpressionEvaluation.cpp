@@ -233,9 +233,18 @@ bool ExpressionEvaluation::Eval(int index, ExpressionValue& out) {
         if (!out.Is<bool>()) return Fail(index, "The condition of '?' is " + out.TypeName() + ", not bool");
         return Eval(out.Get<bool>() ? node.b : node.c, out);
     default: {
-        if (!Eval(node.a, out)) return false;
+        // Literal operands are read in place: most binary nodes have one.
+        const ExpressionNode& left = expression.nodes[static_cast<std::size_t>(node.a)];
+        if (left.op == ExpressionOp::LITERAL)
+            out = expression.literals[static_cast<std::size_t>(left.a)];
+        else if (!Eval(node.a, out))
+            return false;
         ExpressionValue right;
-        if (!Eval(node.b, right)) return false;
+        const ExpressionNode& second = expression.nodes[static_cast<std::size_t>(node.b)];
+        if (second.op == ExpressionOp::LITERAL)
+            right = expression.literals[static_cast<std::size_t>(second.a)];
+        else if (!Eval(node.b, right))
+            return false;
         if (node.op >= ExpressionOp::LESS) return Compare(index, out, right, out);
         return Arithmetic(index, out, right, out);
     }

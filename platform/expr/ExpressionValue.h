@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <rttr/variant.h>
 #include <string>
-#include <optional>
 #include <type_traits>
 
 namespace platform {
@@ -91,8 +91,8 @@ public:
     ExpressionType Type() const { return type; }
     bool IsNone() const { return type == ExpressionType::NONE; }
     bool IsNumber() const {
-        return type == ExpressionType::INT32 || type == ExpressionType::INT64 || type == ExpressionType::FLOAT ||
-               type == ExpressionType::DOUBLE;
+        return type == ExpressionType::INT32 || type == ExpressionType::INT64 ||
+               type == ExpressionType::FLOAT || type == ExpressionType::DOUBLE;
     }
     bool IsInteger() const { return type == ExpressionType::INT32 || type == ExpressionType::INT64; }
 
@@ -103,11 +103,20 @@ public:
     // The number as a double; false when the value is not a number.
     bool ToDouble(double& out) const {
         switch (type) {
-        case ExpressionType::INT32: out = scalar.i; return true;
-        case ExpressionType::INT64: out = static_cast<double>(scalar.l); return true;
-        case ExpressionType::FLOAT: out = scalar.f; return true;
-        case ExpressionType::DOUBLE: out = scalar.d; return true;
-        default: return false;
+        case ExpressionType::INT32:
+            out = scalar.i;
+            return true;
+        case ExpressionType::INT64:
+            out = static_cast<double>(scalar.l);
+            return true;
+        case ExpressionType::FLOAT:
+            out = scalar.f;
+            return true;
+        case ExpressionType::DOUBLE:
+            out = scalar.d;
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -125,16 +134,26 @@ public:
 
 private:
     template <typename T> static constexpr ExpressionType KindOf() {
-        if constexpr (std::is_same_v<T, bool>) return ExpressionType::BOOL;
-        else if constexpr (std::is_same_v<T, std::int32_t>) return ExpressionType::INT32;
-        else if constexpr (std::is_same_v<T, std::int64_t>) return ExpressionType::INT64;
-        else if constexpr (std::is_same_v<T, float>) return ExpressionType::FLOAT;
-        else if constexpr (std::is_same_v<T, double>) return ExpressionType::DOUBLE;
-        else if constexpr (std::is_same_v<T, std::string>) return ExpressionType::STRING;
-        else if constexpr (std::is_same_v<T, glm::vec2>) return ExpressionType::VECTOR2;
-        else if constexpr (std::is_same_v<T, glm::vec3>) return ExpressionType::VECTOR3;
-        else if constexpr (std::is_same_v<T, Color>) return ExpressionType::COLOR;
-        else return ExpressionType::OBJECT;
+        if constexpr (std::is_same_v<T, bool>)
+            return ExpressionType::BOOL;
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return ExpressionType::INT32;
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            return ExpressionType::INT64;
+        else if constexpr (std::is_same_v<T, float>)
+            return ExpressionType::FLOAT;
+        else if constexpr (std::is_same_v<T, double>)
+            return ExpressionType::DOUBLE;
+        else if constexpr (std::is_same_v<T, std::string>)
+            return ExpressionType::STRING;
+        else if constexpr (std::is_same_v<T, glm::vec2>)
+            return ExpressionType::VECTOR2;
+        else if constexpr (std::is_same_v<T, glm::vec3>)
+            return ExpressionType::VECTOR3;
+        else if constexpr (std::is_same_v<T, Color>)
+            return ExpressionType::COLOR;
+        else
+            return ExpressionType::OBJECT;
     }
 
     // Numbers, vectors and colours share one inline slot; texts and objects have their own members,
@@ -163,16 +182,26 @@ private:
 };
 
 template <typename T> const T& ExpressionValue::Get() const {
-    if constexpr (std::is_same_v<T, bool>) return scalar.b;
-    else if constexpr (std::is_same_v<T, std::int32_t>) return scalar.i;
-    else if constexpr (std::is_same_v<T, std::int64_t>) return scalar.l;
-    else if constexpr (std::is_same_v<T, float>) return scalar.f;
-    else if constexpr (std::is_same_v<T, double>) return scalar.d;
-    else if constexpr (std::is_same_v<T, std::string>) return text;
-    else if constexpr (std::is_same_v<T, glm::vec2>) return scalar.v2;
-    else if constexpr (std::is_same_v<T, glm::vec3>) return scalar.v3;
-    else if constexpr (std::is_same_v<T, Color>) return scalar.c;
-    else static_assert(sizeof(T) == 0, "not a kind of ExpressionValue");
+    if constexpr (std::is_same_v<T, bool>)
+        return scalar.b;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return scalar.i;
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return scalar.l;
+    else if constexpr (std::is_same_v<T, float>)
+        return scalar.f;
+    else if constexpr (std::is_same_v<T, double>)
+        return scalar.d;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return text;
+    else if constexpr (std::is_same_v<T, glm::vec2>)
+        return scalar.v2;
+    else if constexpr (std::is_same_v<T, glm::vec3>)
+        return scalar.v3;
+    else if constexpr (std::is_same_v<T, Color>)
+        return scalar.c;
+    else
+        static_assert(sizeof(T) == 0, "not a kind of ExpressionValue");
 }
 
 } // namespace platform

@@ -114,9 +114,10 @@ rttr::variant DefaultOf(const rttr::type& target) {
 // A double into an integer type: round half to even, and refuse what does not fit.
 template <typename I> bool RoundInto(double value, rttr::variant& out) {
     const double rounded = std::nearbyint(value);
-    if (!std::isfinite(rounded) || rounded < static_cast<double>(std::numeric_limits<I>::min()) ||
-        rounded > static_cast<double>(std::numeric_limits<I>::max()))
-        return false;
+    // The bounds as exact powers of two: the largest 64-bit value has no double of its own.
+    const double above = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    const double lowest = std::numeric_limits<I>::is_signed ? -above : 0.0;
+    if (!(rounded >= lowest && rounded < above)) return false;
     out = static_cast<I>(rounded);
     return true;
 }
@@ -269,7 +270,8 @@ rttr::variant ExpressionEvaluator::EvaluateTypedExpression(const std::string& te
     return ConvertResult(value, type);
 }
 
-rttr::variant ExpressionEvaluator::EvaluateUntypedExpression(const std::string& text, IParameterResolver* resolver,
+rttr::variant ExpressionEvaluator::EvaluateUntypedExpression(const std::string& text,
+                                                             IParameterResolver* resolver,
                                                              const NodeFlowData* collection) {
     ExpressionValue value;
     Run(text, rttr::type::get<void>(), resolver, collection, value);

@@ -84,6 +84,12 @@ TEST_F(ExpressionEvaluatorTest, AResultOutsideTheTargetRangeFailsTheEvaluation) 
         EXPECT_TRUE(ExpressionEvaluator::hasErrorInEvaluation) << c.text;
         EXPECT_EQ(ExpressionEvaluator::errorMessage, c.message);
     }
+    // The largest int64 has no double: the double nearest to it is already out of range.
+    const rttr::variant wide = ExpressionEvaluator::EvaluateTypedExpression(
+        "9223372036854775807.0", rttr::type::get<std::int64_t>(), &resolver, nullptr);
+    EXPECT_EQ(wide.get_value<std::int64_t>(), 0);
+    EXPECT_EQ(ExpressionEvaluator::errorMessage,
+              "Expression result 9.223372036854776e+18 is outside the range of int64");
     EXPECT_EQ(Eval<float>("1e300"), 0.0f);
     EXPECT_EQ(ExpressionEvaluator::errorMessage, "Expression result 1e+300 is outside the range of float");
 }
