@@ -13,6 +13,20 @@ template <typename T> bool Holds(const rttr::variant& v) {
     return v.get_type() == rttr::type::get<T>();
 }
 
+// The reflected types a value converts from, looked up once: the lookup is a call per type.
+struct KnownTypes {
+    rttr::type f32 = rttr::type::get<float>(), f64 = rttr::type::get<double>();
+    rttr::type i32 = rttr::type::get<std::int32_t>(), boolean = rttr::type::get<bool>();
+    rttr::type v2 = rttr::type::get<glm::vec2>(), v3 = rttr::type::get<glm::vec3>();
+    rttr::type text = rttr::type::get<std::string>(), color = rttr::type::get<Color>();
+    rttr::type i64 = rttr::type::get<std::int64_t>();
+};
+
+const KnownTypes& Known() {
+    static const KnownTypes known;
+    return known;
+}
+
 std::string NumberText(double v) {
     return fmt::format("{}", v);
 }
@@ -28,15 +42,16 @@ ExpressionValue ExpressionValue::FromVariant(const rttr::variant& value) {
 void ExpressionValue::SetFromVariant(const rttr::variant& value) {
     if (!value.is_valid()) return SetNone();
     const rttr::type kind = value.get_type();
-    if (kind == rttr::type::get<float>()) return Set(value.get_value<float>());
-    if (kind == rttr::type::get<double>()) return Set(value.get_value<double>());
-    if (kind == rttr::type::get<std::int32_t>()) return Set(value.get_value<std::int32_t>());
-    if (kind == rttr::type::get<bool>()) return Set(value.get_value<bool>());
-    if (kind == rttr::type::get<glm::vec2>()) return Set(value.get_value<glm::vec2>());
-    if (kind == rttr::type::get<glm::vec3>()) return Set(value.get_value<glm::vec3>());
-    if (kind == rttr::type::get<std::string>()) return Set(value.get_value<std::string>());
-    if (kind == rttr::type::get<Color>()) return Set(value.get_value<Color>());
-    if (kind == rttr::type::get<std::int64_t>()) return Set(value.get_value<std::int64_t>());
+    const KnownTypes& known = Known();
+    if (kind == known.f32) return Set(value.get_value<float>());
+    if (kind == known.f64) return Set(value.get_value<double>());
+    if (kind == known.i32) return Set(value.get_value<std::int32_t>());
+    if (kind == known.boolean) return Set(value.get_value<bool>());
+    if (kind == known.v2) return Set(value.get_value<glm::vec2>());
+    if (kind == known.v3) return Set(value.get_value<glm::vec3>());
+    if (kind == known.text) return Set(value.get_value<std::string>());
+    if (kind == known.color) return Set(value.get_value<Color>());
+    if (kind == known.i64) return Set(value.get_value<std::int64_t>());
     if (kind == rttr::type::get<std::int8_t>()) return Set(std::int32_t{value.get_value<std::int8_t>()});
     if (kind == rttr::type::get<std::uint8_t>()) return Set(std::int32_t{value.get_value<std::uint8_t>()});
     if (kind == rttr::type::get<std::int16_t>()) return Set(std::int32_t{value.get_value<std::int16_t>()});
