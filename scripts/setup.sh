@@ -7,6 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ make pkg-config
   librttr-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libglm-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmuparser-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   ccache
 )

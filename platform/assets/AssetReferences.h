@@ -6,6 +6,7 @@
 // Call them from the type's RTTR_REGISTRATION block.
 
 #include "platform/core/Ref.h"
+#include "platform/expr/ExpressionObjects.h"
 #include "platform/reflect/JsonValue.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,8 @@ template <typename T> void RegisterObjectReferences() {
     detail::NoteObjectReferenceType(rttr::type::get<Ref<T>>(), [](const rttr::variant& v) {
         return v.get_value<Ref<T>>().Get() != nullptr;
     });
+    // Expressions reach the object behind every handle content can hold.
+    ExpressionObjects::RegisterHandle<T>();
     JsonValue::RegisterConverter(
         rttr::type::get<Ref<T>>(),
         [](const nlohmann::json& value, const rttr::type&, JsonReadContext* ctx,

@@ -1,0 +1,432 @@
+#include "platform/expr/ExpressionEvaluation.h"
+
+#include "platform/expr/ExpressionBuiltins.h"
+#include "platform/expr/ExpressionCall.h"
+#include "platform/expr/ExpressionObjects.h"
+#include "platform/expr/IExpressionHost.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <rttr/instance.h>
+#include <rttr/property.h>
+#include <rttr/type>
+
+namespace platform {
+namespace {
+
+const char* OpText(ExpressionOp op) {
+    switch (op) {
+    case ExpressionOp::ADD:
+        return "+";
+    case ExpressionOp::SUBTRACT:
+        return "-";
+    case ExpressionOp::MULTIPLY:
+        return "*";
+    case ExpressionOp::DIVIDE:
+        return "/";
+    case ExpressionOp::MODULO:
+        return "%";
+    case ExpressionOp::LESS:
+        return "<";
+    case ExpressionOp::LESS_EQUAL:
+        return "<=";
+    case ExpressionOp::GREATER:
+        return ">";
+    case ExpressionOp::GREATER_EQUAL:
+        return ">=";
+    case ExpressionOp::EQUAL:
+        return "==";
+    case ExpressionOp::NOT_EQUAL:
+        return "!=";
+    case ExpressionOp::AND:
+        return "&&";
+    case ExpressionOp::OR:
+        return "||";
+    case ExpressionOp::NEGATE:
+        return "-";
+    case ExpressionOp::NOT:
+        return "!";
+    default:
+        return "?";
+    }
+}
+
+std::int64_t Wide(const ExpressionValue& v) {
+    return v.Type() == ExpressionType::INT32 ? std::int64_t{v.Get<std::int32_t>()} : v.Get<std::int64_t>();
+}
+
+// Integer arithmetic in 64 bits: an int32 result that leaves the int32 range widens to int64
+// rather than wrapping; an int64 one that overflows is an error.
+bool IntegerOp(ExpressionOp op, std::int64_t a, std::int64_t b, std::int64_t& out) {
+    switch (op) {
+    case ExpressionOp::ADD:
+        return !__builtin_add_overflow(a, b, &out);
+    case ExpressionOp::SUBTRACT:
+        return !__builtin_sub_overflow(a, b, &out);
+    case ExpressionOp::MULTIPLY:
+        return !__builtin_mul_overflow(a, b, &out);
+    case ExpressionOp::DIVIDE:
+        if (a == std::numeric_limits<std::int64_t>::min() && b == -1) return false;
+        out = a / b;
+        return true;
+    case ExpressionOp::MODULO:
+        out = (b == -1) ? 0 : a % b;
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <typename F> F FloatOp(ExpressionOp op, F a, F b) {
+    switch (op) {
+    case ExpressionOp::ADD:
+        return a + b;
+    case ExpressionOp::SUBTRACT:
+        return a - b;
+    case ExpressionOp::MULTIPLY:
+        return a * b;
+    case ExpressionOp::DIVIDE:
+        return a / b;
+    default:
+        return std::fmod(a, b);
+    }
+}
+
+template <typename V>
+bool VectorOp(ExpressionOp op, const ExpressionValue& l, const ExpressionValue& r, ExpressionValue& out) {
+    double s = 0;
+    if (l.Is<V>() && r.Is<V>()) {
+        const V& a = l.Get<V>();
+        const V& b = r.Get<V>();
+        switch (op) {
+        case ExpressionOp::ADD:
+            out.Set(V(a + b));
+            return true;
+        case ExpressionOp::SUBTRACT:
+            out.Set(V(a - b));
+            return true;
+        case ExpressionOp::MULTIPLY:
+            out.Set(V(a * b));
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (l.Is<V>() && r.ToDouble(s)) {
+        const float f = static_cast<float>(s);
+        if (op == ExpressionOp::MULTIPLY) return (out.Set(V(l.Get<V>() * f))), true;
+        if (op == ExpressionOp::DIVIDE) return (out.Set(V(l.Get<V>() / f))), true;
+        return false;
+    }
+    if (r.Is<V>() && l.ToDouble(s) && op == ExpressionOp::MULTIPLY)
+        return (out.Set(V(r.Get<V>() * static_cast<float>(s)))), true;
+    return false;
+}
+
+bool ColorOp(ExpressionOp op, const ExpressionValue& l, const ExpressionValue& r, ExpressionValue& out) {
+    double s = 0;
+    if (l.Is<Color>() && r.Is<Color>()) {
+        const glm::vec4 a = l.Get<Color>().ToVec4(), b = r.Get<Color>().ToVec4();
+        glm::vec4 c;
+        switch (op) {
+        case ExpressionOp::ADD:
+            c = a + b;
+            break;
+        case ExpressionOp::SUBTRACT:
+            c = a - b;
+            break;
+        case ExpressionOp::MULTIPLY:
+            c = a * b;
+            break;
+        default:
+            return false;
+        }
+        out.Set(Color(c.x, c.y, c.z, c.w));
+        return true;
+    }
+    if (l.Is<Color>() && r.ToDouble(s) && (op == ExpressionOp::MULTIPLY || op == ExpressionOp::DIVIDE)) {
+        const float f = static_cast<float>(op == ExpressionOp::MULTIPLY ? s : 1.0 / s);
+        const Color& c = l.Get<Color>();
+        out.Set(Color(c.r * f, c.g * f, c.b * f, c.a * f));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool ExpressionEvaluation::Fail(int node, std::string what) {
+    if (!failed) {
+        failed = true;
+        error = std::move(what) + " at column " +
+                std::to_string(expression.nodes[static_cast<std::size_t>(node)].column);
+    }
+    return false;
+}
+
+bool ExpressionEvaluation::Eval(int index, ExpressionValue& out) {
+    const ExpressionNode& node = expression.nodes[static_cast<std::size_t>(index)];
+    switch (node.op) {
+    case ExpressionOp::LITERAL:
+        out = expression.literals[static_cast<std::size_t>(node.a)];
+        return true;
+    case ExpressionOp::NAME:
+        out.SetNone();
+        host.OnParameter(expression.names[static_cast<std::size_t>(node.a)], out);
+        return !failed;
+    case ExpressionOp::CALL:
+        return Call(index, out);
+    case ExpressionOp::MEMBER:
+        return Member(index, out);
+    case ExpressionOp::NEGATE: {
+        if (!Eval(node.a, out)) return false;
+        switch (out.Type()) {
+        case ExpressionType::INT32: {
+            const std::int32_t v = out.Get<std::int32_t>();
+            if (v == std::numeric_limits<std::int32_t>::min())
+                out.Set(-std::int64_t{v});
+            else
+                out.Set(-v);
+            return true;
+        }
+        case ExpressionType::INT64:
+            if (out.Get<std::int64_t>() == std::numeric_limits<std::int64_t>::min())
+                return Fail(index, "Integer overflow in '-'");
+            out.Set(-out.Get<std::int64_t>());
+            return true;
+        case ExpressionType::FLOAT:
+            out.Set(-out.Get<float>());
+            return true;
+        case ExpressionType::DOUBLE:
+            out.Set(-out.Get<double>());
+            return true;
+        case ExpressionType::VECTOR2:
+            out.Set(-out.Get<glm::vec2>());
+            return true;
+        case ExpressionType::VECTOR3:
+            out.Set(-out.Get<glm::vec3>());
+            return true;
+        default:
+            return Fail(index, "Cannot apply '-' to " + out.TypeName());
+        }
+    }
+    case ExpressionOp::NOT:
+        if (!Eval(node.a, out)) return false;
+        if (!out.Is<bool>()) return Fail(index, "Cannot apply '!' to " + out.TypeName());
+        out.Set(!out.Get<bool>());
+        return true;
+    case ExpressionOp::AND:
+    case ExpressionOp::OR: {
+        if (!Eval(node.a, out)) return false;
+        if (!out.Is<bool>())
+            return Fail(index, std::string("Cannot apply '") + OpText(node.op) + "' to " + out.TypeName());
+        const bool left = out.Get<bool>();
+        if (left == (node.op == ExpressionOp::OR)) return true;
+        if (!Eval(node.b, out)) return false;
+        if (!out.Is<bool>())
+            return Fail(index, std::string("Cannot apply '") + OpText(node.op) + "' to " + out.TypeName());
+        return true;
+    }
+    case ExpressionOp::CONDITIONAL:
+        if (!Eval(node.a, out)) return false;
+        if (!out.Is<bool>()) return Fail(index, "The condition of '?' is " + out.TypeName() + ", not bool");
+        return Eval(out.Get<bool>() ? node.b : node.c, out);
+    default: {
+        // Literal operands are read in place: most binary nodes have one.
+        const ExpressionNode& left = expression.nodes[static_cast<std::size_t>(node.a)];
+        if (left.op == ExpressionOp::LITERAL)
+            out = expression.literals[static_cast<std::size_t>(left.a)];
+        else if (!Eval(node.a, out))
+            return false;
+        ExpressionValue right;
+        const ExpressionNode& second = expression.nodes[static_cast<std::size_t>(node.b)];
+        if (second.op == ExpressionOp::LITERAL)
+            right = expression.literals[static_cast<std::size_t>(second.a)];
+        else if (!Eval(node.b, right))
+            return false;
+        if (node.op >= ExpressionOp::LESS) return Compare(index, out, right, out);
+        return Arithmetic(index, out, right, out);
+    }
+    }
+}
+
+bool ExpressionEvaluation::Arithmetic(int index, ExpressionValue& l, const ExpressionValue& r,
+                                      ExpressionValue& out) {
+    const ExpressionOp op = expression.nodes[static_cast<std::size_t>(index)].op;
+    const ExpressionType lt = l.Type(), rt = r.Type();
+    if (lt == ExpressionType::DOUBLE && rt == ExpressionType::DOUBLE) {
+        out.Set(FloatOp<double>(op, l.Get<double>(), r.Get<double>()));
+        return true;
+    }
+    if (l.IsInteger() && r.IsInteger()) {
+        const std::int64_t a = Wide(l), b = Wide(r);
+        if ((op == ExpressionOp::DIVIDE || op == ExpressionOp::MODULO) && b == 0)
+            return Fail(index, "Division by zero");
+        std::int64_t v = 0;
+        if (!IntegerOp(op, a, b, v))
+            return Fail(index, std::string("Integer overflow in '") + OpText(op) + "'");
+        const bool wide = lt == ExpressionType::INT64 || rt == ExpressionType::INT64;
+        if (!wide && v >= std::numeric_limits<std::int32_t>::min() &&
+            v <= std::numeric_limits<std::int32_t>::max())
+            out.Set(static_cast<std::int32_t>(v));
+        else
+            out.Set(v);
+        return true;
+    }
+    if (l.IsNumber() && r.IsNumber()) {
+        double a = 0, b = 0;
+        l.ToDouble(a);
+        r.ToDouble(b);
+        // float with float or an integer stays float; a double on either side makes a double.
+        if (lt != ExpressionType::DOUBLE && rt != ExpressionType::DOUBLE)
+            out.Set(FloatOp<float>(op, static_cast<float>(a), static_cast<float>(b)));
+        else
+            out.Set(FloatOp<double>(op, a, b));
+        return true;
+    }
+    if (op == ExpressionOp::ADD && (lt == ExpressionType::STRING || rt == ExpressionType::STRING)) {
+        std::string text = l.ToText();
+        text += r.ToText();
+        out.Set(std::move(text));
+        return true;
+    }
+    if (VectorOp<glm::vec2>(op, l, r, out) || VectorOp<glm::vec3>(op, l, r, out) || ColorOp(op, l, r, out))
+        return true;
+    return Fail(index,
+                std::string("Cannot apply '") + OpText(op) + "' to " + l.TypeName() + " and " + r.TypeName());
+}
+
+bool ExpressionEvaluation::Compare(int index, const ExpressionValue& l, const ExpressionValue& r,
+                                   ExpressionValue& out) {
+    const ExpressionOp op = expression.nodes[static_cast<std::size_t>(index)].op;
+    if (op == ExpressionOp::EQUAL || op == ExpressionOp::NOT_EQUAL) {
+        const bool equal = l == r;
+        out.Set(op == ExpressionOp::EQUAL ? equal : !equal);
+        return true;
+    }
+    int order = 0;
+    if (l.IsInteger() && r.IsInteger()) {
+        const std::int64_t a = Wide(l), b = Wide(r);
+        order = a < b ? -1 : (a > b ? 1 : 0);
+    } else if (l.IsNumber() && r.IsNumber()) {
+        double a = 0, b = 0;
+        l.ToDouble(a);
+        r.ToDouble(b);
+        if (std::isnan(a) || std::isnan(b)) return (out.Set(false)), true;
+        order = a < b ? -1 : (a > b ? 1 : 0);
+    } else if (l.Is<std::string>() && r.Is<std::string>()) {
+        const int c = l.Get<std::string>().compare(r.Get<std::string>());
+        order = c < 0 ? -1 : (c > 0 ? 1 : 0);
+    } else {
+        return Fail(index, std::string("Cannot compare ") + l.TypeName() + " and " + r.TypeName() +
+                               " with '" + OpText(op) + "'");
+    }
+    bool result = false;
+    switch (op) {
+    case ExpressionOp::LESS:
+        result = order < 0;
+        break;
+    case ExpressionOp::LESS_EQUAL:
+        result = order <= 0;
+        break;
+    case ExpressionOp::GREATER:
+        result = order > 0;
+        break;
+    default:
+        result = order >= 0;
+        break;
+    }
+    out.Set(result);
+    return true;
+}
+
+bool ExpressionEvaluation::Call(int index, ExpressionValue& out) {
+    const ExpressionNode& node = expression.nodes[static_cast<std::size_t>(index)];
+    const std::string& name = expression.names[static_cast<std::size_t>(node.a)];
+    ExpressionCall call(*this, index, node.c);
+    host.OnFunction(name, call);
+    if (failed) return false;
+    if (call.HasResult()) {
+        out = std::move(call.Result());
+        return true;
+    }
+    if (call.Failed()) {
+        if (!call.FailureMessage().empty()) {
+            failed = true;
+            error = call.FailureMessage();
+            return false;
+        }
+        return Fail(index, "Function " + name + " failed");
+    }
+    std::string why;
+    if (!ExpressionBuiltins::TryCompute(name, call, why))
+        return Fail(index, "Function " + name + " not found");
+    if (failed) return false;
+    if (!why.empty()) return Fail(index, why);
+    out = std::move(call.Result());
+    return true;
+}
+
+bool ExpressionEvaluation::Member(int index, ExpressionValue& out) {
+    const ExpressionNode& node = expression.nodes[static_cast<std::size_t>(index)];
+    const std::string& member = expression.names[static_cast<std::size_t>(node.b)];
+    if (!Eval(node.a, out)) return false;
+    const auto component = [&](float value) {
+        out.Set(value);
+        return true;
+    };
+    switch (out.Type()) {
+    case ExpressionType::VECTOR2: {
+        const glm::vec2 v = out.Get<glm::vec2>();
+        if (member == "x") return component(v.x);
+        if (member == "y") return component(v.y);
+        break;
+    }
+    case ExpressionType::VECTOR3: {
+        const glm::vec3 v = out.Get<glm::vec3>();
+        if (member == "x") return component(v.x);
+        if (member == "y") return component(v.y);
+        if (member == "z") return component(v.z);
+        break;
+    }
+    case ExpressionType::COLOR: {
+        const Color c = out.Get<Color>();
+        if (member == "r") return component(c.r);
+        if (member == "g") return component(c.g);
+        if (member == "b") return component(c.b);
+        if (member == "a") return component(c.a);
+        break;
+    }
+    case ExpressionType::STRING:
+        if (member == "Length") {
+            out.Set(static_cast<std::int32_t>(out.Get<std::string>().size()));
+            return true;
+        }
+        break;
+    case ExpressionType::OBJECT: {
+        const rttr::variant holder = out.Object();
+        if (Object* object = ExpressionObjects::ToObject(holder)) {
+            const rttr::instance instance(object);
+            const rttr::property property = instance.get_derived_type().get_property(member);
+            if (property.is_valid()) {
+                out = ExpressionValue::FromVariant(property.get_value(instance));
+                return true;
+            }
+        } else {
+            const rttr::instance instance(holder);
+            const rttr::property property = instance.get_derived_type().get_property(member);
+            if (property.is_valid()) {
+                out = ExpressionValue::FromVariant(property.get_value(instance));
+                return true;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return Fail(index, "No member " + member + " on " + out.TypeName());
+}
+
+} // namespace platform

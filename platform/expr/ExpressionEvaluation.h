@@ -1,0 +1,41 @@
+#pragma once
+// One run of an Expression against a host: walks the tree, keeps the first error. Lives on the
+// stack of Expression::Evaluate, so parses stay immutable and evaluations may nest.
+
+#include "platform/expr/Expression.h"
+#include "platform/expr/ExpressionValue.h"
+
+#include <string>
+
+namespace platform {
+
+class IExpressionHost;
+class ExpressionCall;
+
+class ExpressionEvaluation {
+public:
+    ExpressionEvaluation(const Expression& expression, IExpressionHost& host)
+        : expression(expression), host(host) {}
+
+    // False when the node failed; the reason is in error.
+    bool Eval(int node, ExpressionValue& out);
+
+    bool Failed() const { return failed; }
+    const std::string& Error() const { return error; }
+
+private:
+    friend class ExpressionCall;
+
+    bool Fail(int node, std::string what);
+    bool Call(int node, ExpressionValue& out);
+    bool Member(int node, ExpressionValue& out);
+    bool Arithmetic(int node, ExpressionValue& left, const ExpressionValue& right, ExpressionValue& out);
+    bool Compare(int node, const ExpressionValue& left, const ExpressionValue& right, ExpressionValue& out);
+
+    const Expression& expression;
+    IExpressionHost& host;
+    bool failed = false;
+    std::string error;
+};
+
+} // namespace platform
