@@ -77,8 +77,13 @@ Status GraphReader::Into(const json& value, rttr::variant& target, std::size_t d
     if (depth > options.limits.maxDepth)
         return Fail("nested deeper than " + std::to_string(options.limits.maxDepth) + " levels");
     const rttr::type type = target.get_type();
-    if (GraphTypes::Classify(type, options) != GraphTypes::External::NONE ||
-        GraphTypes::IsSharedHolder(type)) {
+    if (GraphTypes::Classify(type, options) != GraphTypes::External::NONE) {
+        Result<rttr::variant> made = External(value, type, &target);
+        if (!made) return made.GetError();
+        target = std::move(made).Value();
+        return {};
+    }
+    if (GraphTypes::IsSharedHolder(type)) {
         Result<rttr::variant> made = New(value, type, depth);
         if (!made) return made.GetError();
         target = std::move(made).Value();
@@ -96,7 +101,8 @@ Status GraphReader::Into(const json& value, rttr::variant& target, std::size_t d
 Result<rttr::variant> GraphReader::New(const json& value, const rttr::type& type, std::size_t depth) {
     if (depth > options.limits.maxDepth)
         return Fail("nested deeper than " + std::to_string(options.limits.maxDepth) + " levels");
-    if (GraphTypes::Classify(type, options) != GraphTypes::External::NONE) return External(value, type);
+    if (GraphTypes::Classify(type, options) != GraphTypes::External::NONE)
+        return External(value, type, nullptr);
     if (GraphTypes::IsSharedHolder(type)) return Shared(value, type, depth);
     if (JsonValue::IsWhole(type)) return JsonValue::Read(value, type, options.context, path);
     rttr::variant made = type.create();
@@ -231,7 +237,8 @@ Result<rttr::variant> GraphReader::Reference(const json& value, const rttr::type
     return shared;
 }
 
-Result<rttr::variant> GraphReader::External(const json& value, const rttr::type& type) {
+Result<rttr::variant> GraphReader::External(const json& value, const rttr::type& type,
+                                            const rttr::variant* current) {
     const GraphTypes::External kind = GraphTypes::Classify(type, options);
     ExternalReference reference;
     if (!value.is_null()) {
@@ -251,30 +258,39 @@ Result<rttr::variant> GraphReader::External(const json& value, const rttr::type&
     const std::string targetName = JsonValue::TypeName(handle != nullptr   ? handle->target
                                                        : type.is_pointer() ? type.get_raw_type()
                                                                            : type);
+    const std::string position = value.is_object() ? Text(value[GraphTypes::EXTERNAL_KEY]) : std::string();
     auto wrong = [&](const std::string& held) {
-        return Fail("external reference " + Text(value[GraphTypes::EXTERNAL_KEY]) + " is " + held +
-                    ", not a " + targetName);
+        return Fail("external reference " + position + " is " + held + ", not a " + targetName);
+    };
+    auto held = [&reference]() -> std::string {
+        if (const Object* object = reference.GetObject()) return "a " + ClassName(rttr::type::get(*object));
+        if (const DataAsset* asset = reference.GetAsset()) return "a " + ClassName(rttr::type::get(*asset));
+        return reference.GetTemplate() != nullptr ? "a template" : "empty";
     };
     switch (kind) {
     case GraphTypes::External::HANDLE: {
         if (reference.IsEmpty()) return handle->make(nullptr);
         Object* object = reference.GetObject();
-        if (object == nullptr) return wrong("no scene object");
+        if (object == nullptr) return wrong(held());
         rttr::variant made = handle->make(object);
-        if (!made.is_valid()) return wrong("a " + ClassName(rttr::type::get(*object)));
+        if (!made.is_valid()) return wrong(held());
         return made;
     }
-    case GraphTypes::External::OBJECT:
     case GraphTypes::External::ASSET: {
-        const bool objectKind = kind == GraphTypes::External::OBJECT;
-        rttr::variant pointer =
-            objectKind ? rttr::variant(reference.GetObject()) : rttr::variant(reference.GetAsset());
-        if (!reference.IsEmpty() && GraphTypes::Address(pointer) == nullptr)
-            return wrong(objectKind ? "no scene object" : "no data asset");
-        const std::string held = GraphTypes::Address(pointer) == nullptr
-                                     ? std::string("null")
-                                     : "a " + ClassName(rttr::instance(pointer).get_derived_type());
-        if (!pointer.convert(type)) return wrong(held);
+        if (reference.IsEmpty()) {
+            if (current != nullptr) {
+                rttr::variant empty = *current;
+                GraphTypes::SetNull(empty);
+                return empty;
+            }
+            // Without a value of the type at hand, its converter makes the null (RegisterAssetReferences).
+            return JsonValue::Read(json(nullptr), type, options.context, path);
+        }
+        DataAsset* asset = reference.GetAsset();
+        if (asset == nullptr || !rttr::type::get(*asset).is_derived_from(type.get_raw_type()))
+            return wrong(held());
+        rttr::variant pointer(asset);
+        if (!pointer.convert(type)) return wrong(held());
         return pointer;
     }
     case GraphTypes::External::TEMPLATE:

@@ -35,7 +35,9 @@ private:
     Result<rttr::variant> Shared(const nlohmann::json& value, const rttr::type& holderType,
                                  std::size_t depth);
     Result<rttr::variant> Reference(const nlohmann::json& value, const rttr::type& holderType);
-    Result<rttr::variant> External(const nlohmann::json& value, const rttr::type& type);
+    // `current` is the value being read over, when there is one.
+    Result<rttr::variant> External(const nlohmann::json& value, const rttr::type& type,
+                                   const rttr::variant* current);
     Status Sequence(const nlohmann::json& value, rttr::variant& target, std::size_t depth);
     Status Map(const nlohmann::json& value, rttr::variant& target, std::size_t depth);
     Error Fail(std::string message) const;

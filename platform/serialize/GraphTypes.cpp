@@ -3,7 +3,6 @@
 #include "platform/assets/DataAsset.h"
 #include "platform/assets/ObjectHandleTypes.h"
 #include "platform/assets/Template.h"
-#include "platform/core/Object.h"
 
 namespace platform {
 
@@ -12,7 +11,6 @@ GraphTypes::External GraphTypes::Classify(const rttr::type& type, const Serializ
     if (ObjectHandleTypes::Find(type) != nullptr) return External::HANDLE;
     if (!type.is_pointer()) return External::NONE;
     const rttr::type pointee = type.get_raw_type();
-    if (pointee.is_derived_from(rttr::type::get<Object>())) return External::OBJECT;
     for (const rttr::type& external : options.externalTypes) {
         if (pointee == rttr::type::get<Template>() && external == pointee) return External::TEMPLATE;
         if (pointee.is_derived_from(external) && pointee.is_derived_from(rttr::type::get<DataAsset>()))
@@ -56,6 +54,10 @@ std::string GraphTypes::FieldList(const rttr::type& type) {
 
 const void* GraphTypes::Address(const rttr::variant& pointer) {
     return pointer.get_value<void*>();
+}
+
+void GraphTypes::SetNull(rttr::variant& pointer) {
+    pointer.get_value<void*>() = nullptr;
 }
 
 rttr::variant GraphTypes::Unwrapped(const rttr::variant& item, const rttr::type& elementType) {

@@ -21,7 +21,7 @@ public:
     static constexpr const char* REF_KEY = "$ref";
     static constexpr const char* EXTERNAL_KEY = "$external";
 
-    enum class External { NONE, HANDLE, OBJECT, ASSET, TEMPLATE };
+    enum class External { NONE, HANDLE, ASSET, TEMPLATE };
     // What kind of engine object a value of `type` refers to, NONE when it is no external reference
     // under these options (always NONE without a reference list).
     static External Classify(const rttr::type& type, const SerializeOptions& options);
@@ -40,6 +40,9 @@ public:
     // The address a pointer value holds, null for a null pointer. Object pointers share one
     // representation on every platform we build for, so the stored pointer is read as void*.
     static const void* Address(const rttr::variant& pointer);
+    // Makes a pointer value null, keeping its type (reflection makes no null of a type known only at run
+    // time). The same representation argument as for Address.
+    static void SetNull(rttr::variant& pointer);
 
     // A sequential view yields elements as reference wrappers (vector<bool> aside).
     static rttr::variant Unwrapped(const rttr::variant& item, const rttr::type& elementType);

@@ -65,7 +65,8 @@ Status GraphWriter::Value(const rttr::variant& value, std::size_t depth, json& o
     if (type.is_associative_container()) return Map(value, depth, out);
     if (type.is_pointer()) {
         return Fail("cannot write a pointer to " + JsonValue::TypeName(type.get_raw_type()) +
-                    ": hold the object in a std::shared_ptr, list its class as external, or mark the field " +
+                    ": hold the object in a std::shared_ptr (a scene object or component in a Ref), list its "
+                    "class as external, or mark the field " +
                     NON_SERIALIZED);
     }
     if (GraphTypes::IsRecord(type)) {
@@ -134,9 +135,6 @@ Status GraphWriter::External(const rttr::variant& value, std::size_t depth, json
     switch (GraphTypes::Classify(type, options)) {
     case GraphTypes::External::HANDLE:
         reference = ExternalReference(ObjectHandleTypes::Find(type)->get(value));
-        break;
-    case GraphTypes::External::OBJECT:
-        reference = GraphTypes::Address(value) ? ExternalReference(value.convert<Object*>(&ok)) : nullptr;
         break;
     case GraphTypes::External::ASSET:
         reference = GraphTypes::Address(value) ? ExternalReference(value.convert<DataAsset*>(&ok)) : nullptr;

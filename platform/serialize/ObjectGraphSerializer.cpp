@@ -1,5 +1,6 @@
 #include "platform/serialize/ObjectGraphSerializer.h"
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/serialize/CborPreflight.h"
 #include "platform/serialize/GraphReader.h"
 #include "platform/serialize/GraphWriter.h"
@@ -96,6 +97,18 @@ Error TooLarge(std::size_t size, std::size_t limit) {
     return MakeError("not read: " + std::to_string(size) + " bytes is more than the " +
                      std::to_string(limit) + " allowed");
 }
+
+// Content graphs (data assets marked AssetDatabase::OBJECT_GRAPH) load through this walker. They hold no
+// reference list: their data assets and templates go by content path, so a graph's pointers to itself
+// resolve to the asset being loaded.
+const bool READS_CONTENT_GRAPHS = [] {
+    AssetDatabase::SetObjectGraphReader([](const json& asset, rttr::instance target, JsonReadContext* ctx) {
+        SerializeOptions options;
+        options.context = ctx;
+        return ObjectGraphSerializer(std::move(options)).Deserialize(asset, target);
+    });
+    return true;
+}();
 
 } // namespace
 

@@ -31,7 +31,9 @@
 //   the classes listed as external are {"$external": <position in the list>}. Without one they go by
 //   their JSON converters: data assets and templates by content path, scene objects by object id.
 //
-// The JSON and CBOR encodings hold the same tree: CBOR is nlohmann's encoding of it.
+// The JSON and CBOR encodings hold the same tree: CBOR is nlohmann's encoding of it. Data assets whose
+// class carries AssetDatabase::OBJECT_GRAPH metadata (graph assets under content/graphs/) are loaded
+// from content through this walker, with no reference list.
 //
 // Reading outside input never crashes and never allocates or recurses without bound: the encoded
 // size, the nesting depth, the number of values, list lengths and the number of objects are bounded

@@ -23,8 +23,8 @@ struct SerializeLimits {
 };
 
 struct SerializeOptions {
-    // The external reference list. When set, scene objects and components (Ref<T> and T* of an Object
-    // class) and pointers to the classes in externalTypes are written as positions in it: writing
+    // The external reference list. When set, scene objects and components (held as Ref<T>) and
+    // pointers to the classes in externalTypes are written as positions in it: writing
     // appends the objects not yet in it, reading resolves positions through it. When null they go
     // through their registered JSON converters (an object id, a content path).
     std::vector<ExternalReference>* references = nullptr;

@@ -1,10 +1,14 @@
 #include "SerializeTestTypes.h"
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/serialize/ObjectGraphSerializer.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 
 namespace platform::serializetest {
 namespace {
@@ -309,6 +313,45 @@ TEST_F(SerializerTest, MapOfSharedObjectsRoundTripsWithoutAList) {
     EXPECT_EQ(read["alias"], read["profile"]);
     EXPECT_EQ(static_cast<TestFadeModel&>(*read["profile"]).duration, 0.25f);
     EXPECT_EQ(read["settings"]->id, "Delay1");
+}
+
+// A graph asset in content: its nodes point back at it by content path, its connections share them.
+TEST(SerializerContent, GraphAssetsLoadThroughTheWalker) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("serialize-content-" + std::to_string(::getpid()));
+    fs::create_directories(root / "graphs");
+    auto write = [&](const char* name, const char* text) { std::ofstream(root / "graphs" / name) << text; };
+    write("Tiny.json", R"({"class": "serializetest::TestGraph", "version": 3,
+        "nodes": [{"$id": 0, "class": "serializetest::TestDelayNode", "seconds": 2, "graph": "graphs/Tiny.json"},
+                  {"class": "serializetest::TestNode", "model": {"class": "serializetest::TestFadeModel", "duration": 0.5}}],
+        "connections": [{"inputNode": {"$ref": 0}, "outputIndex": 1}]})");
+    write("Broken.json",
+          R"({"class": "serializetest::TestGraph", "nodes": [{"class": "serializetest::TestOther"}]})");
+    const fs::path shipped = AssetDatabase::ContentRoot();
+    AssetDatabase::SetContentRoot(root);
+
+    Result<TestGraph*> tiny = AssetDatabase::LoadDataAsset<TestGraph>("graphs/Tiny.json");
+    ASSERT_TRUE(tiny.Ok()) << tiny.ErrorText();
+    const TestGraph& graph = *tiny.Value();
+    EXPECT_EQ(graph.version, 3);
+    ASSERT_EQ(graph.nodes.size(), 2u);
+    EXPECT_EQ(graph.nodes[0]->graph, &graph);
+    EXPECT_EQ(static_cast<const TestDelayNode&>(*graph.nodes[0]).seconds, 2);
+    EXPECT_EQ(static_cast<const TestFadeModel&>(*graph.nodes[1]->model).duration, 0.5f);
+    ASSERT_EQ(graph.connections.size(), 1u);
+    EXPECT_EQ(graph.connections[0]->inputNode, graph.nodes[0]);
+    EXPECT_EQ(graph.connections[0]->outputIndex, 1);
+
+    Result<TestGraph*> broken = AssetDatabase::LoadDataAsset<TestGraph>("graphs/Broken.json");
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_EQ(broken.GetError().file, "graphs/Broken.json");
+    EXPECT_EQ(broken.GetError().field, "nodes[0]");
+    EXPECT_NE(broken.ErrorText().find("is not a serializetest::TestNode"), std::string::npos)
+        << broken.ErrorText();
+
+    AssetDatabase::Clear();
+    AssetDatabase::SetContentRoot(shipped);
+    fs::remove_all(root);
 }
 
 // ---- hostile bytes and text ----

@@ -1,5 +1,6 @@
 #include "SerializeTestTypes.h"
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetReferences.h"
 #include "platform/serialize/GraphTypes.h"
 #include "platform/serialize/SharedClasses.h"
@@ -34,7 +35,7 @@ RTTR_REGISTRATION {
         .property("inputIndex", &TestConnection::inputIndex)
         .property("outputIndex", &TestConnection::outputIndex)
         .property("active", &TestConnection::active);
-    registration::class_<TestGraph>("serializetest::TestGraph")
+    registration::class_<TestGraph>("serializetest::TestGraph")(metadata(AssetDatabase::OBJECT_GRAPH, true))
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("version", &TestGraph::version)
         .property("nodes", &TestGraph::nodes)
