@@ -21,7 +21,16 @@ GraphTypes::External GraphTypes::Classify(const rttr::type& type, const Serializ
 
 bool GraphTypes::IsSharedHolder(const rttr::type& type) {
     return type.is_wrapper() && type.get_wrapped_type().is_pointer() &&
-           type.get_name().to_string().starts_with("std::shared_ptr<");
+           NameStartsWith(type, "std::shared_ptr<");
+}
+
+bool GraphTypes::IsReferenceWrapper(const rttr::type& type) {
+    return type.is_wrapper() && NameStartsWith(type, "std::reference_wrapper<");
+}
+
+bool GraphTypes::NameStartsWith(const rttr::type& type, std::string_view prefix) {
+    const rttr::string_view name = type.get_name();
+    return std::string_view(name.data(), name.size()).starts_with(prefix);
 }
 
 bool GraphTypes::IsRecord(const rttr::type& type) {

@@ -6,6 +6,7 @@
 
 #include <rttr/type>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,7 @@ public:
     static External Classify(const rttr::type& type, const SerializeOptions& options);
 
     static bool IsSharedHolder(const rttr::type& type);
+    static bool IsReferenceWrapper(const rttr::type& type);
     static bool IsRecord(const rttr::type& type);
     static bool IsSerialized(const rttr::property& property);
 
@@ -43,6 +45,9 @@ public:
     // Makes a pointer value null, keeping its type (reflection makes no null of a type known only at run
     // time). The same representation argument as for Address.
     static void SetNull(rttr::variant& pointer);
+
+    // Read without copying the name: these run for every value written or read.
+    static bool NameStartsWith(const rttr::type& type, std::string_view prefix);
 
     // A sequential view yields elements as reference wrappers (vector<bool> aside).
     static rttr::variant Unwrapped(const rttr::variant& item, const rttr::type& elementType);

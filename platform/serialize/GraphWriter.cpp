@@ -56,8 +56,7 @@ Status GraphWriter::Value(const rttr::variant& value, std::size_t depth, json& o
     const rttr::type type = value.get_type();
     if (depth > options.limits.maxDepth)
         return Fail("nested deeper than " + std::to_string(options.limits.maxDepth) + " levels");
-    if (type.is_wrapper() && type.get_name().to_string().starts_with("std::reference_wrapper<"))
-        return Value(value.extract_wrapped_value(), depth, out);
+    if (GraphTypes::IsReferenceWrapper(type)) return Value(value.extract_wrapped_value(), depth, out);
     if (GraphTypes::Classify(type, options) != GraphTypes::External::NONE) return External(value, depth, out);
     if (GraphTypes::IsSharedHolder(type)) return Shared(value, depth, out);
     if (JsonValue::IsWhole(type)) return Whole(value, out);

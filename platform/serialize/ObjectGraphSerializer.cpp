@@ -167,6 +167,32 @@ Result<json> ObjectGraphSerializer::FromJson(std::string_view text) const {
     }
 }
 
+Result<std::vector<std::uint8_t>> ObjectGraphSerializer::Encode(const json& tree, DataFormat format) {
+    if (format == DataFormat::BINARY) return ToCbor(tree);
+    Result<std::string> text = ToJson(tree, -1);
+    if (!text) return text.GetError();
+    return std::vector<std::uint8_t>(text.Value().begin(), text.Value().end());
+}
+
+Result<json> ObjectGraphSerializer::Decode(std::span<const std::uint8_t> bytes, DataFormat format) const {
+    if (format == DataFormat::BINARY) return FromCbor(bytes);
+    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Result<std::vector<std::uint8_t>> ObjectGraphSerializer::SerializeToBytes(rttr::instance root,
+                                                                          DataFormat format) const {
+    Result<json> tree = Serialize(root);
+    if (!tree) return tree.GetError();
+    return Encode(tree.Value(), format);
+}
+
+Status ObjectGraphSerializer::DeserializeFromBytes(std::span<const std::uint8_t> bytes, DataFormat format,
+                                                   rttr::instance target) const {
+    Result<json> tree = Decode(bytes, format);
+    if (!tree) return tree.GetError();
+    return Deserialize(tree.Value(), target);
+}
+
 Result<std::vector<std::uint8_t>> ObjectGraphSerializer::SerializeToCbor(rttr::instance root) const {
     Result<json> tree = Serialize(root);
     if (!tree) return tree.GetError();

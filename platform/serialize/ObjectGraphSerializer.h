@@ -42,6 +42,7 @@
 // valid, the byte offset.
 
 #include "platform/core/Result.h"
+#include "platform/serialize/DataFormat.h"
 #include "platform/serialize/SerializeOptions.h"
 
 #include <cstdint>
@@ -85,9 +86,16 @@ public:
     static Result<std::string> ToJson(const nlohmann::json& tree, int indent = 2);
     Result<nlohmann::json> FromJson(std::string_view text) const;
 
+    // The encoding a format names; JSON as UTF-8 text on one line.
+    static Result<std::vector<std::uint8_t>> Encode(const nlohmann::json& tree, DataFormat format);
+    Result<nlohmann::json> Decode(std::span<const std::uint8_t> bytes, DataFormat format) const;
+
     // Both steps at once.
     Result<std::vector<std::uint8_t>> SerializeToCbor(rttr::instance root) const;
     Status DeserializeFromCbor(std::span<const std::uint8_t> bytes, rttr::instance target) const;
+    Result<std::vector<std::uint8_t>> SerializeToBytes(rttr::instance root, DataFormat format) const;
+    Status DeserializeFromBytes(std::span<const std::uint8_t> bytes, DataFormat format,
+                                rttr::instance target) const;
 
     const SerializeOptions& Options() const { return options; }
 

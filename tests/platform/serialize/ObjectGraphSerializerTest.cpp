@@ -79,19 +79,8 @@ protected:
 
 struct Encoding {
     const char* name;
-    std::function<Result<json>(const ObjectGraphSerializer&, const json&)> roundTrip;
-};
-
-const Encoding ENCODINGS[] = {
-    {"CBOR", [](const ObjectGraphSerializer& s,
-                const json& tree) { return s.FromCbor(ObjectGraphSerializer::ToCbor(tree)); }},
-    {"JSON",
-     [](const ObjectGraphSerializer& s, const json& tree) -> Result<json> {
-         Result<std::string> text = ObjectGraphSerializer::ToJson(tree);
-         if (!text) return text.GetError();
-         return s.FromJson(text.Value());
-     }},
-};
+    DataFormat format;
+} const ENCODINGS[] = {{"CBOR", DataFormat::BINARY}, {"JSON", DataFormat::JSON}};
 
 TEST_F(SerializerTest, RoundTripKeepsClassesSharingAndExternalReferencesInBothEncodings) {
     for (const Encoding& encoding : ENCODINGS) {
@@ -108,7 +97,9 @@ TEST_F(SerializerTest, RoundTripKeepsClassesSharingAndExternalReferencesInBothEn
         TestGraph copy;
         Retarget(references, &graph, &copy);
         const ObjectGraphSerializer reader(WithReferences(&references));
-        Result<json> decoded = encoding.roundTrip(reader, tree);
+        Result<std::vector<std::uint8_t>> bytes = ObjectGraphSerializer::Encode(tree, encoding.format);
+        ASSERT_TRUE(bytes.Ok()) << bytes.ErrorText();
+        Result<json> decoded = reader.Decode(bytes.Value(), encoding.format);
         ASSERT_TRUE(decoded.Ok()) << decoded.ErrorText();
         Status read = reader.Deserialize(decoded.Value(), copy);
         ASSERT_TRUE(read.Ok()) << read.ErrorText();
@@ -151,11 +142,13 @@ TEST_F(SerializerTest, RoundTripKeepsClassesSharingAndExternalReferencesInBothEn
 TEST_F(SerializerTest, CloneThroughCborIsADeepCopy) {
     std::vector<ExternalReference> references;
     const ObjectGraphSerializer serializer(WithReferences(&references));
-    Result<std::vector<std::uint8_t>> bytes = serializer.SerializeToCbor(graph);
+    Result<std::vector<std::uint8_t>> bytes = serializer.SerializeToBytes(graph, DataFormat::BINARY);
     ASSERT_TRUE(bytes.Ok()) << bytes.ErrorText();
+    // A file in one format does not read as the other.
+    EXPECT_FALSE(serializer.Decode(bytes.Value(), DataFormat::JSON).Ok());
     TestGraph copy;
     Retarget(references, &graph, &copy);
-    Status read = serializer.DeserializeFromCbor(bytes.Value(), copy);
+    Status read = serializer.DeserializeFromBytes(bytes.Value(), DataFormat::BINARY, copy);
     ASSERT_TRUE(read.Ok()) << read.ErrorText();
 
     ASSERT_EQ(copy.nodes.size(), 2u);
