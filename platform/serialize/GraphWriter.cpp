@@ -57,7 +57,7 @@ Status GraphWriter::Value(const rttr::variant& value, std::size_t depth, json& o
     if (depth > options.limits.maxDepth)
         return Fail("nested deeper than " + std::to_string(options.limits.maxDepth) + " levels");
     if (GraphTypes::IsReferenceWrapper(type)) return Value(value.extract_wrapped_value(), depth, out);
-    if (GraphTypes::Classify(type, options) != GraphTypes::External::NONE) return External(value, depth, out);
+    if (GraphTypes::Classify(type, options) != GraphTypes::External::NONE) return External(value, out);
     if (GraphTypes::IsSharedHolder(type)) return Shared(value, depth, out);
     if (JsonValue::IsWhole(type)) return Whole(value, out);
     if (type.is_sequential_container()) return Sequence(value, depth, out);
@@ -126,8 +126,7 @@ Status GraphWriter::Shared(const rttr::variant& holder, std::size_t depth, json&
     return fields;
 }
 
-Status GraphWriter::External(const rttr::variant& value, std::size_t depth, json& out) {
-    (void)depth;
+Status GraphWriter::External(const rttr::variant& value, json& out) {
     const rttr::type type = value.get_type();
     ExternalReference reference;
     bool ok = true;

@@ -29,7 +29,7 @@ private:
     Status Value(const rttr::variant& value, std::size_t depth, nlohmann::json& out);
     Status Fields(rttr::instance object, const rttr::type& type, std::size_t depth, nlohmann::json& out);
     Status Shared(const rttr::variant& holder, std::size_t depth, nlohmann::json& out);
-    Status External(const rttr::variant& value, std::size_t depth, nlohmann::json& out);
+    Status External(const rttr::variant& value, nlohmann::json& out);
     Status Sequence(const rttr::variant& value, std::size_t depth, nlohmann::json& out);
     Status Map(const rttr::variant& value, std::size_t depth, nlohmann::json& out);
     Status Whole(const rttr::variant& value, nlohmann::json& out);
