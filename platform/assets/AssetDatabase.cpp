@@ -28,6 +28,7 @@ struct Store {
     // Data assets in the order they entered the cache. Assets that load while another is loading
     // may point at it, so when it fails they leave the cache with it.
     std::vector<std::string> dataAssetOrder;
+    AssetDatabase::ObjectGraphReader objectGraphReader;
 };
 
 Store& S() {
@@ -422,7 +423,16 @@ Result<DataAsset*> AssetDatabase::LoadDataAsset(const std::string& path) {
     const std::size_t firstLoaded = s.dataAssetOrder.size();
     s.dataAssetOrder.push_back(path);
     RuledRead rules;
-    Status fields = JsonValue::SetFields(rttr::instance(raw), j, &rules, {ClassKeyName(j)});
+    const rttr::variant graph = type.get_metadata(std::string(OBJECT_GRAPH));
+    Status fields;
+    if (!(graph.is_valid() && graph.to_bool())) {
+        fields = JsonValue::SetFields(rttr::instance(raw), j, &rules, {ClassKeyName(j)});
+    } else if (s.objectGraphReader) {
+        fields = s.objectGraphReader(j, rttr::instance(raw), &rules);
+    } else {
+        fields = MakeError("\"" + typeName +
+                           "\" is read as an object graph, and no object-graph reader is installed");
+    }
     if (fields.Ok()) fields = FieldRules::CheckObject(rttr::instance(raw));
     if (!fields.Ok()) {
         for (std::size_t i = firstLoaded; i < s.dataAssetOrder.size(); ++i)
@@ -431,6 +441,10 @@ Result<DataAsset*> AssetDatabase::LoadDataAsset(const std::string& path) {
         return Error(fields.GetError()).InFile(path);
     }
     return raw;
+}
+
+void AssetDatabase::SetObjectGraphReader(ObjectGraphReader reader) {
+    S().objectGraphReader = std::move(reader);
 }
 
 Result<std::unique_ptr<GameObject>> AssetDatabase::Build(const Template& tmpl) {

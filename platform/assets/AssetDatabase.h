@@ -16,9 +16,11 @@
 #include "platform/assets/Template.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Result.h"
+#include "platform/reflect/JsonValue.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -68,6 +70,14 @@ public:
     // Reads content/scenes.json ({"scenes": ["Boot", ...]}) and content/layers.json if present,
     // and lets the world load those scenes by name and index.
     static Status InstallScenes(World& world);
+
+    // Data asset classes whose registration carries the class metadata OBJECT_GRAPH (graphs: content
+    // that holds objects behind shared pointers) are read by this reader instead of field by field;
+    // the object-graph serializer installs itself here. Without a reader such an asset fails to load.
+    static constexpr char OBJECT_GRAPH[] = "ObjectGraph";
+    using ObjectGraphReader =
+        std::function<Status(const nlohmann::json& asset, rttr::instance target, JsonReadContext* ctx)>;
+    static void SetObjectGraphReader(ObjectGraphReader reader);
 };
 
 // Creates a template's objects in the current world at a world position and rotation, under
