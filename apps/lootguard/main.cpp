@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/store/PlayerPrefs.h"
 
 #include <algorithm>
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());
+    // Nobody is there to close a sponsor card in a headless or bot run: its videos end at once.
+    SimulatedAdNetwork::completeAtOnceInThisProcess = !windowed || options.bot;
     // Without a display and without --headless the run shows the game playing itself.
     if (options.bot || (!windowed && !options.headless)) StartBot();
     if (windowed) {
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         Log::Warning("{0}; running headless", window.ErrorText());
+        SimulatedAdNetwork::completeAtOnceInThisProcess = true;
     }
     HeadlessRunner(world, std::cout)
         .Run(options.seconds ? *options.seconds : HeadlessRunner::DEFAULT_SECONDS);

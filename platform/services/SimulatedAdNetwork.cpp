@@ -142,12 +142,13 @@ void SimulatedAdNetwork::Begin(AdShowId id, const std::string& placement, bool r
         const bool closesEarly = closeBeforeReward && rewarded;
         const bool rewardLast = rewardAfterClose;
         Later([this, id, placement, rewarded, failsToPlay, closesEarly, rewardLast] {
+            // Over before its events arrive: a listener may ask for the next ad at once.
+            End();
             if (!rewarded) {
                 if (failsToPlay)
                     onInterstitialAdShowFailed.Invoke(id, PLAY_FAILED);
                 else
                     onInterstitialAdClosed.Invoke(id);
-                End();
                 return;
             }
             onRewardedVideoAdOpened.Invoke(id);
@@ -162,7 +163,6 @@ void SimulatedAdNetwork::Begin(AdShowId id, const std::string& placement, bool r
                 RaiseRewards(id, placement);
                 onRewardedVideoAdClosed.Invoke(id);
             }
-            End();
         });
         return;
     }
