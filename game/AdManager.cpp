@@ -45,3 +45,15 @@ void AdManager::RunAdWithPlacementId(const std::string& placementId, common::AdA
 }
 
 } // namespace game
+
+namespace game {
+
+void AdManager::RunAdWithPlacementIdAndLog(const std::string& placementId) {
+    RunAdWithPlacementId(
+        placementId, [placementId] { Log::Info("rewarded video {0}: success", placementId); },
+        [placementId](const std::string& why) {
+            Log::Info("rewarded video {0}: failed: {1}", placementId, why);
+        });
+}
+
+} // namespace game

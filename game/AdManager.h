@@ -25,6 +25,10 @@ public:
     void RunAdWithPlacementId(const std::string& placementId, common::AdAction onSuccess,
                               common::AdErrorAction onFailed);
 
+    // The same request with its outcome written to the log: how the console and testers walk
+    // every branch of the network without a screen of the game asking.
+    void RunAdWithPlacementIdAndLog(const std::string& placementId);
+
     static constexpr const char* ADS_UNAVAILABLE = "ads unavailable";
 
     RTTR_ENABLE(platform::Component)

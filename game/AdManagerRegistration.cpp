@@ -13,6 +13,7 @@ RTTR_REGISTRATION {
         .property_readonly("instance", &AdManager::instance)
         .property("ironSourceAdManager", &AdManager::ironSourceAdManager)
         .property("appKey", &AdManager::appKey)
-        .method("RunAdWithPlacementId", &AdManager::RunAdWithPlacementId);
+        .method("RunAdWithPlacementId", &AdManager::RunAdWithPlacementId)
+        .method("RunAdWithPlacementIdAndLog", &AdManager::RunAdWithPlacementIdAndLog);
     platform::RegisterObjectReferences<AdManager>();
 }
