@@ -91,6 +91,10 @@ void SponsorCard::ShowSecondsLeft(float seconds, bool earned) {
     GameObject* button = closeButton ? closeButton->GetGameObject() : nullptr;
     if (countdown == nullptr || label == nullptr || button == nullptr) return;
     const int whole = seconds > 0 ? static_cast<int>(std::ceil(seconds)) : 0;
+    // Called every frame: the labels change once a second.
+    if (whole == shownSeconds && earned == shownEarned) return;
+    shownSeconds = whole;
+    shownEarned = earned;
     if (rewarded) {
         countdown->SetText(earned ? "Reward earned!" : fmt::format("Reward in {0}", whole));
         label->SetText(earned ? "Close" : "Skip");

@@ -37,6 +37,10 @@ public:
     Event<> onClose;
 
     RTTR_ENABLE(Component)
+
+private:
+    int shownSeconds = -1; // what the labels show now
+    bool shownEarned = false;
 };
 
 } // namespace platform
