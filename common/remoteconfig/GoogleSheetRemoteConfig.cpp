@@ -52,7 +52,9 @@ platform::Routine GoogleSheetRemoteConfig::Download(std::string address) {
     platform::HttpRequest request =
         http->Get(address, options, [answer](const platform::HttpResponse& response) { *answer = response; });
     platform::Log::Info("downloading remote configuration from {0}", address);
-    co_await platform::WaitUntil{[answer] { return answer->has_value(); }};
+    // The wait holds a plain pointer: the routine's own `answer` keeps the slot alive.
+    const std::optional<platform::HttpResponse>* slot = answer.get();
+    co_await platform::WaitUntil{[slot] { return slot->has_value(); }};
     OnDownloaded(address, **answer);
 }
 

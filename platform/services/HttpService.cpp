@@ -31,6 +31,9 @@ Slot& CurrentSlot() {
 
 // Lives as long as the world keeps the poll system: the world's end ends its transfers.
 struct Installation {
+    explicit Installation(World* w) : world(w) {}
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
     World* world;
     ~Installation() {
         Slot& slot = CurrentSlot();
@@ -73,7 +76,7 @@ std::shared_ptr<HttpService> HttpService::ForCurrentWorld() {
     if (slot.world == world && slot.service) return slot.service;
     slot.world = world;
     slot.service = std::make_shared<HttpService>();
-    auto installation = std::make_shared<Installation>(Installation{world});
+    auto installation = std::make_shared<Installation>(world);
     world->AddSystem(FramePhase::INPUT, [installation] {
         if (Slot& s = CurrentSlot(); s.world == installation->world && s.service) s.service->Poll();
     });
