@@ -230,6 +230,8 @@ void AbstractData::BindFromSnapshot(const Snapshot& snapshot) {
     const rttr::type type = rttr::type::get(*this);
     const rttr::instance self(*this);
     for (const rttr::property& property : type.get_properties()) {
+        // Read-only properties (`app` among them) are views, not fields.
+        if (property.is_readonly()) continue;
         auto it = snapshot.find(property.get_name().to_string());
         if (it == snapshot.end()) continue;
         const rttr::variant& value = it->second;
@@ -247,7 +249,8 @@ Snapshot AbstractData::GetSnapshot() const {
     const rttr::type type = rttr::type::get(*this);
     const rttr::instance self(const_cast<AbstractData&>(*this));
     for (const rttr::property& property : type.get_properties())
-        snapshot.emplace(property.get_name().to_string(), property.get_value(self));
+        if (!property.is_readonly())
+            snapshot.emplace(property.get_name().to_string(), property.get_value(self));
     return snapshot;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Base of configuration data objects: a class derives from it, registers its public fields with
-// reflection, and receives every snapshot value whose key equals a field's name. The field names
-// are the contract between the spreadsheet (or the data back end) and the game.
+// reflection (read-only properties are not fields and are left alone), and receives every snapshot value
+// whose key equals a field's name. The field names are the contract between the spreadsheet (or the data back
+// end) and the game.
 //
 // Binding converts text to the field's type: integers and floating-point numbers in the invariant
 // format ("2.5", never "2,5"), booleans as true/false/1/0 in any case, enumerations by member name.
@@ -9,6 +10,7 @@
 // element; a map value fills a dictionary field (text keys). Elements that are records are made
 // from maps holding every one of their fields.
 
+#include "common/app/Injectable.h"
 #include "common/remoteconfig/Snapshot.h"
 #include "platform/core/Result.h"
 
@@ -19,10 +21,10 @@
 
 namespace common {
 
-class AbstractData {
-public:
-    virtual ~AbstractData() = default;
+class AppController;
 
+class AbstractData : public Injectable<AppController> {
+public:
     // Writes the snapshot values into the fields of the same name. A value that does not fit its
     // field logs an error naming both types; that field keeps its value and the others are bound.
     void BindFromSnapshot(const Snapshot& snapshot);
@@ -71,7 +73,7 @@ public:
     // `value` is no map.
     static bool MapItems(const rttr::variant& value, Snapshot& map);
 
-    RTTR_ENABLE()
+    RTTR_ENABLE(Injectable<AppController>)
 };
 
 } // namespace common

@@ -6,9 +6,9 @@
 // last snapshot it fetched successfully (if its source keeps one) or with the data object's
 // defaults, says so in the log, and completes.
 
+#include "common/app/AppExtension.h"
 #include "common/remoteconfig/AbstractData.h"
 #include "common/remoteconfig/Snapshot.h"
-#include "platform/core/Component.h"
 
 #include <functional>
 #include <memory>
@@ -16,14 +16,11 @@
 
 namespace common {
 
-class AbstractRemoteConfig : public platform::Component {
+class AbstractRemoteConfig : public AppExtension {
 public:
-    using CompleteCallback = std::function<void()>;
-    using FailedCallback = std::function<void(const std::string&)>;
-
     // The extension entry: makes the data object named by `_dataType` when none is bound, then
     // fetches. A `_dataType` that names no data class fails with a message naming it.
-    virtual void Initialize(CompleteCallback p_onComplete, FailedCallback p_onFailed);
+    void Initialize(CompleteCallback p_onComplete, FailedCallback p_onFailed) override;
     // Obtains the snapshot, binds it, and reports completion or failure.
     virtual void Fetch(CompleteCallback onComplete, FailedCallback onFailed) = 0;
 
@@ -36,7 +33,7 @@ public:
     std::string _dataType;
     bool autoBindOnFetch = true;
 
-    RTTR_ENABLE(platform::Component)
+    RTTR_ENABLE(AppExtension)
 
 protected:
     // A successful fetch's result: replaces the snapshot and binds it when autoBindOnFetch is set.

@@ -1,5 +1,7 @@
 #include "common/remoteconfig/GoogleSheetRemoteConfig.h"
 
+#include "common/app/AppController.h"
+
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/HttpService.h"
@@ -76,10 +78,10 @@ protected:
         std::optional<std::string> failure;
         bool Done() const { return completed || failure.has_value(); }
     };
-    AbstractRemoteConfig::CompleteCallback Completes(Outcome& outcome) {
+    CompleteCallback Completes(Outcome& outcome) {
         return [&outcome] { outcome.completed = true; };
     }
-    AbstractRemoteConfig::FailedCallback Fails(Outcome& outcome) {
+    FailedCallback Fails(Outcome& outcome) {
         return [&outcome](const std::string& error) { outcome.failure = error; };
     }
     // The download is real: frames are stepped in real time until it has answered.
@@ -266,6 +268,24 @@ TEST_F(GoogleSheetRemoteConfigTest, DestroyingTheComponentCancelsTheDownload) {
     EXPECT_EQ(http->InFlightCount(), 0u);
     Step(5);
     EXPECT_FALSE(outcome.Done());
+}
+
+TEST_F(GoogleSheetRemoteConfigTest, AnOfflineSheetDoesNotHoldTheApplicationInLoading) {
+    platform::GameObject* app = platform::GameObject::Create("App");
+    platform::GameObject* child = platform::GameObject::Create("RemoteConfig", app);
+    auto* config = child->AddComponent<GoogleSheetRemoteConfig>();
+    config->documentBaseAddress = "http://127.0.0.1:1/spreadsheets/d/";
+    config->documentId = "good";
+    config->timeoutSeconds = 1.0f;
+    auto* controller = app->AddComponent<AppController>();
+    std::vector<float> progress;
+    controller->OnProgress.Subscribe([&progress](float p) { progress.push_back(p); });
+    Outcome outcome;
+    controller->OnInitialized.Subscribe([&outcome] { outcome.completed = true; });
+    controller->OnFailed.Subscribe([&outcome](std::string error) { outcome.failure = error; });
+    StepUntil(outcome);
+    EXPECT_TRUE(outcome.completed) << outcome.failure.value_or("");
+    EXPECT_EQ(progress, (std::vector<float>{1.0f}));
 }
 
 } // namespace
