@@ -11,6 +11,7 @@ PACKAGES=(
   libsdl2-mixer-dev
   libdbus-1-dev
   ccache
+  libcurl4-openssl-dev libcpp-httplib-dev libcsv-dev
 )
 # `setup.sh fuzz`: what the fuzz targets need on top (clang with its sanitizer and fuzzer runtimes).
 if [ "${1:-}" = "fuzz" ]; then
