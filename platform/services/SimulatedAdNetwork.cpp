@@ -20,6 +20,7 @@ void SimulatedAdNetwork::Awake() {
 void SimulatedAdNetwork::OnDestroy() {
     if (instance == this) instance = nullptr;
     AdNetwork::Uninstall(this);
+    ResumeGame();
     if (GameObject* shown = card.Get()) platform::Destroy(shown);
 }
 
@@ -167,6 +168,11 @@ void SimulatedAdNetwork::Begin(AdShowId id, const std::string& placement, bool r
         return;
     }
 
+    if (pauseGameWhileShowing && !pausedGame) {
+        timeScaleBefore = Time::TimeScale();
+        Time::SetTimeScale(0.0f);
+        pausedGame = true;
+    }
     SponsorCard* shown = SponsorCard::Create(sponsorName, sponsorLine, rewarded);
     card = Ref<GameObject>(shown->GetGameObject());
     shown->ShowSecondsLeft(showing.secondsLeft, false);
@@ -177,8 +183,16 @@ void SimulatedAdNetwork::Begin(AdShowId id, const std::string& placement, bool r
 
 void SimulatedAdNetwork::End() {
     showing = Showing{};
+    ResumeGame();
     if (GameObject* shown = card.Get()) platform::Destroy(shown);
     card = nullptr;
+}
+
+void SimulatedAdNetwork::ResumeGame() {
+    if (!pausedGame) return;
+    pausedGame = false;
+    // Whoever changed the time scale while the card showed keeps their change.
+    if (Time::TimeScale() == 0.0f) Time::SetTimeScale(timeScaleBefore);
 }
 
 SponsorCard* SimulatedAdNetwork::Card() const {

@@ -43,6 +43,9 @@ public:
     float videoSeconds = 5.0f;        // countdown of a rewarded card, real seconds
     float interstitialSeconds = 3.0f; // before an interstitial card can be closed
     bool completeAtOnce = false;      // no card: the video is watched to its end at once
+    // A full-screen video suspends the game under it, as a phone does: game time stands still
+    // while a card shows (the card counts in real time).
+    bool pauseGameWhileShowing = true;
     std::string sponsorName = "Barnacle & Sons Rigging";
     std::string sponsorLine = "Ropes that hold when the sea does not.";
 
@@ -110,6 +113,7 @@ private:
     void RaiseRewards(AdShowId id, const std::string& placement);
     void Begin(AdShowId id, const std::string& placement, bool rewarded);
     void End();
+    void ResumeGame();
     static bool IsValidAppKey(const std::string& key);
 
     std::vector<std::function<void()>> queued;
@@ -121,6 +125,8 @@ private:
     std::string userId;
     std::string bannerPlacement;
     AdShowId lastShowId = 0;
+    bool pausedGame = false; // this network set the time scale to 0
+    float timeScaleBefore = 1.0f;
     bool interstitialLoaded = false;
     bool interstitialLoading = false;
     bool applicationPaused = false;

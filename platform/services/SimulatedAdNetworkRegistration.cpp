@@ -43,6 +43,7 @@ RTTR_REGISTRATION {
         .property("videoSeconds", &SimulatedAdNetwork::videoSeconds)
         .property("interstitialSeconds", &SimulatedAdNetwork::interstitialSeconds)
         .property("completeAtOnce", &SimulatedAdNetwork::completeAtOnce)
+        .property("pauseGameWhileShowing", &SimulatedAdNetwork::pauseGameWhileShowing)
         .property("sponsorName", &SimulatedAdNetwork::sponsorName)
         .property("sponsorLine", &SimulatedAdNetwork::sponsorLine)
         .method("Init", &SimulatedAdNetwork::Init)

@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "platform/core/Time.h"
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/services/SponsorCard.h"
 #include "platform/ui/Button.h"
@@ -51,6 +52,7 @@ TEST_F(SimulatedAdNetworkTest, ACardCountsDownEarnsItsRewardAndClosesOnItsButton
     SponsorCard* card = network->Card();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->CountdownText(), "Reward in 2");
+    EXPECT_EQ(Time::TimeScale(), 0.0f) << "the game stands still under the card";
     EXPECT_EQ(card->ButtonText(), "Skip");
     Step(1, DT);
     EXPECT_THAT(events, ElementsAre("opened #1"));
@@ -61,6 +63,7 @@ TEST_F(SimulatedAdNetworkTest, ACardCountsDownEarnsItsRewardAndClosesOnItsButton
     EXPECT_TRUE(card->closeButton->Click());
     EXPECT_THAT(events, ElementsAre("opened #1", "rewarded rewarded_1 #1", "closed #1"));
     EXPECT_FALSE(network->IsShowing());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
     Step(1, DT);
     EXPECT_TRUE(network->Card() == nullptr) << "the card is gone";
     EXPECT_EQ(id, 1u);
