@@ -1,6 +1,8 @@
 #pragma once
 // Base of data objects that save and load themselves through the application's back-end
-// extension, under the key their class declares with ReferencePath.
+// extension, under the key their class declares with ReferencePath. A data class registers its
+// fields with reflection and itself with platform::RegisterShared, so that a stored copy can be
+// made and read back.
 
 #include "common/app/Callbacks.h"
 #include "common/backend/IDataProvider.h"

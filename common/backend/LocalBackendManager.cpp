@@ -49,13 +49,16 @@ std::unique_ptr<IDataProvider> LocalBackendManager::GetDataProvider(AbstractRemo
 
 platform::Status LocalBackendManager::Save(AbstractRemoteData& data) {
     const std::string reference = data.reference();
-    std::unique_ptr<AbstractData>& stored = localDatabase[reference];
+    std::shared_ptr<AbstractRemoteData>& stored = localDatabase[reference];
     const rttr::type type = rttr::type::get(data);
     if (!stored || rttr::type::get(*stored) != type) {
-        rttr::variant created = type.create();
-        if (!created.is_valid() || !created.get_type().is_pointer())
-            return platform::MakeError(std::string(type.get_name()) + " cannot be created for the data file");
-        stored.reset(created.get_value<AbstractData*>());
+        // The copy is made the way reading the file makes one, so whatever can be stored can be read.
+        auto made = DatabaseCodec::MakeObject(type);
+        if (!made) {
+            localDatabase.erase(reference);
+            return made.GetError();
+        }
+        stored = std::move(made).Value();
     }
     stored->BindFromSnapshot(data.GetSnapshot());
     platform::Result<std::string> bytes = DatabaseCodec::Encode(localDatabase, serializationFormat);

@@ -5,8 +5,8 @@
 // that a later save would read.
 
 #include "common/backend/AbstractBackendManager.h"
+#include "common/backend/AbstractRemoteData.h"
 #include "common/backend/DataFormat.h"
-#include "common/remoteconfig/AbstractData.h"
 
 #include "platform/core/Result.h"
 
@@ -26,7 +26,7 @@ public:
     // Changing this when there is already serialized data on disk makes them unreadable.
     DataFormat serializationFormat = DataFormat::BINARY;
     std::string filePath = "LocalBackendManager";
-    std::map<std::string, std::unique_ptr<AbstractData>> localDatabase;
+    std::map<std::string, std::shared_ptr<AbstractRemoteData>> localDatabase;
 
     void InitializeInternal() override;
     std::unique_ptr<IDataProvider> GetDataProvider(AbstractRemoteData& data) override;

@@ -6,6 +6,7 @@
 #include "game/app/SettingsExtension.h"
 #include "platform/assets/AssetReferences.h"
 #include "platform/reflect/EventRegistration.h"
+#include "platform/serialize/SharedClasses.h"
 
 #include <rttr/registration>
 
@@ -18,6 +19,7 @@ RTTR_REGISTRATION {
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("soundOn", &PlayerSettings::soundOn)
         .property("startSpeed", &PlayerSettings::startSpeed);
+    platform::RegisterShared<PlayerSettings>();
 
     registration::class_<SettingsExtension>("SettingsExtension")(
         common::ExtensionDependency::Declare<common::AbstractBackendManager, common::SoundsManager>())

@@ -7,6 +7,7 @@
 #include "common/backend/ReferencePath.h"
 
 #include "platform/core/Application.h"
+#include "platform/serialize/SharedClasses.h"
 #include "platform/store/FileStore.h"
 
 #include <filesystem>
@@ -58,6 +59,9 @@ RTTR_REGISTRATION {
     registration::class_<Unplaced>("Unplaced")
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("value", &Unplaced::value);
+    platform::RegisterShared<Settings>();
+    platform::RegisterShared<Progress>();
+    platform::RegisterShared<Unplaced>();
 }
 
 namespace {
@@ -152,10 +156,10 @@ TEST_F(Backend, ADamagedFileIsKeptAsideReportedAndTheDataStartsEmpty) {
         std::string bytes;
     } cases[] = {
         {"garbage", std::string("\xff\x00\x13 not a database", 18)},
-        {"the other encoding", R"({"settings": {"class": "Settings", "fields": {"count": 5}}})"},
-        {"a class that does not exist", Cbor(R"({"settings": {"class": "Nope", "fields": {}}})")},
+        {"the other encoding", R"({"settings": {"$id": 0, "class": "Settings", "count": 5}})"},
+        {"a class that does not exist", Cbor(R"({"settings": {"$id": 0, "class": "Nope"}})")},
         {"a field of the wrong type",
-         Cbor(R"({"settings": {"class": "Settings", "fields": {"count": "many"}}})")},
+         Cbor(R"({"settings": {"$id": 0, "class": "Settings", "count": "many"}})")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
