@@ -19,7 +19,7 @@ IronSourceAdsManager::~IronSourceAdsManager() {
 void IronSourceAdsManager::Initialize(CompleteCallback p_onComplete, FailedCallback /*p_onFailed*/) {
     Log::Info("Initializing IronSource Ads Manager. {0}", platform::Time::FrameCount());
     if (AdNetwork* network = Network()) {
-        network->SetUserId(platform::DeviceIdentity::UniqueIdentifier());
+        network->SetUserId(platform::DeviceIdentity::Identifier());
         network->Init(AppKey, {});
         network->ValidateIntegration();
         network->SetAdaptersDebug(true);

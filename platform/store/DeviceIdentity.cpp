@@ -2,59 +2,38 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/store/FileStore.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
+#include <fmt/format.h>
 #include <random>
 
 namespace platform {
 
 namespace {
 
-bool IsIdentifier(const std::string& text) {
-    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+bool LooksLikeAnIdentifier(const std::string& text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+               return std::isdigit(c) || (c >= 'a' && c <= 'f');
            });
-}
-
-std::string MakeIdentifier() {
-    // Not the game's seeded random source: a replayed seed must not give two players one id.
-    std::random_device entropy;
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 32; ++i)
-        id += DIGITS[entropy() % 16];
-    return id;
 }
 
 } // namespace
 
-std::string DeviceIdentity::UniqueIdentifier() {
-    if (cachedForDirectory == Application::DataDirectoryVersion() && !cached.empty()) return cached;
+std::string DeviceIdentity::Identifier() {
     const std::filesystem::path file = Application::DataDirectory() / FILE_NAME;
+    if (auto stored = FileStore::ReadAll(file); stored && LooksLikeAnIdentifier(stored.Value()))
+        return stored.Value();
+    std::random_device entropy;
     std::string id;
-    {
-        std::ifstream in(file);
-        std::getline(in, id);
-    }
-    if (!IsIdentifier(id)) {
-        id = MakeIdentifier();
-        const std::filesystem::path temporary = file.string() + ".tmp";
-        std::error_code error;
-        {
-            std::ofstream out(temporary, std::ios::trunc);
-            out << id << '\n';
-            out.flush();
-            if (!out) error = std::make_error_code(std::errc::io_error);
-        }
-        if (!error) std::filesystem::rename(temporary, file, error);
-        if (error)
-            Log::Warning("the device id cannot be kept in {0} ({1}); it changes with every run",
-                         file.string(), error.message());
-    }
-    cached = id;
-    cachedForDirectory = Application::DataDirectoryVersion();
-    return cached;
+    for (int i = 0; i < 4; ++i)
+        id += fmt::format("{:08x}", static_cast<unsigned>(entropy()));
+    std::error_code ec;
+    std::filesystem::create_directories(Application::DataDirectory(), ec);
+    if (Status kept = FileStore::WriteAtomically(file, id); !kept)
+        Log::Warning("the device identifier cannot be kept: {0}", kept.ErrorText());
+    return id;
 }
 
 } // namespace platform

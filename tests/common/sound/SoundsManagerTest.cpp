@@ -26,7 +26,8 @@ protected:
             auto* source = child->AddComponent<AudioSource>();
             source->clip = std::string("sounds/") + name;
             source->volume = 0.5f;
-            manager->_audioSources.Add(name, Ref<AudioSource>(source));
+            manager->_audioSources._keys.push_back(name);
+            manager->_audioSources._values.push_back(Ref<AudioSource>(source));
             root->AddChildOwned(std::move(child));
         }
         world.Adopt(std::move(root));

@@ -22,20 +22,20 @@ TEST(DeviceIdentity, IsKeptPerDataDirectoryAndMadeAgainWhenItsFileIsDamaged) {
     const auto first = Folder("a");
     const auto second = Folder("b");
     Application::SetDataDirectory(first);
-    const std::string id = DeviceIdentity::UniqueIdentifier();
+    const std::string id = DeviceIdentity::Identifier();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
 
     Application::SetDataDirectory(second);
-    const std::string other = DeviceIdentity::UniqueIdentifier();
+    const std::string other = DeviceIdentity::Identifier();
     EXPECT_NE(other, id) << "another installation, another id";
 
     Application::SetDataDirectory(first);
-    EXPECT_EQ(DeviceIdentity::UniqueIdentifier(), id) << "read back from its file";
+    EXPECT_EQ(DeviceIdentity::Identifier(), id) << "read back from its file";
 
     std::ofstream(first / DeviceIdentity::FILE_NAME) << "not an id";
     Application::SetDataDirectory(first);
-    const std::string remade = DeviceIdentity::UniqueIdentifier();
+    const std::string remade = DeviceIdentity::Identifier();
     EXPECT_EQ(remade.size(), 32u);
     EXPECT_NE(remade, id);
     std::filesystem::remove_all(first);
