@@ -28,6 +28,20 @@ rttr::type ReflectionUtils::GetTypeByName(const std::string& name) {
     return rttr::type::get_by_name(GetTypeNameWithoutAssembly(name));
 }
 
+std::vector<std::string> ReflectionUtils::GetAllTypeNames(const std::string& typeName) {
+    std::vector<std::string> names;
+    const rttr::type type = GetTypeByName(typeName);
+    if (!type.is_valid()) return names;
+    for (const rttr::type& found : GetAllTypes(type))
+        names.emplace_back(found.get_name());
+    return names;
+}
+
+std::string ReflectionUtils::FindTypeName(const std::string& name) {
+    const rttr::type type = GetTypeByName(name);
+    return type.is_valid() ? std::string(type.get_name()) : std::string();
+}
+
 std::string ReflectionUtils::GetTypeNameWithoutAssembly(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     const std::size_t colons = name.rfind("::");

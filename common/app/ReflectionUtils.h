@@ -20,6 +20,9 @@ public:
     // The class of that name; else, for a qualified name ("game::Spawner"), the class named by the
     // text after the last qualifier; else an invalid type.
     static rttr::type GetTypeByName(const std::string& name);
+    // The same by class name, as the console asks: names in, names out (empty: no such class).
+    static std::vector<std::string> GetAllTypeNames(const std::string& typeName);
+    static std::string FindTypeName(const std::string& name);
     // The text after the last "." or "::".
     static std::string GetTypeNameWithoutAssembly(const std::string& name);
 };

@@ -8,7 +8,7 @@ RTTR_REGISTRATION {
         .method("IsConstant", &ReflectionUtils::IsConstant)
         .method("IsReadOnly", &ReflectionUtils::IsReadOnly)
         .method("IsStatic", &ReflectionUtils::IsStatic)
-        .method("GetAllTypes", &ReflectionUtils::GetAllTypes)
-        .method("GetTypeByName", &ReflectionUtils::GetTypeByName)
+        .method("GetAllTypes", &ReflectionUtils::GetAllTypeNames)
+        .method("GetTypeByName", &ReflectionUtils::FindTypeName)
         .method("GetTypeNameWithoutAssembly", &ReflectionUtils::GetTypeNameWithoutAssembly);
 }
