@@ -12,6 +12,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ContentLocation.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/automation/AutomationConsole.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -119,6 +120,10 @@ int main(int argc, char** argv) {
     } storeCloser;
     // Standard output carries the automation answers and the runner's report; warnings and
     // errors have standard error to themselves (RouteLog).
+    const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());
+    // Only a window plays sound aloud: headless, bot and automation runs play into SDL's silent
+    // driver, at the real pace, so their sounds still start and end.
+    if (options.automation || !windowed) AudioDevice::SetDriver("dummy");
     World world;
     if (Status started = StartUp(options, world, argv[0]); !started) {
         Log::Error("lootguard cannot start: {0}", started.ErrorText());
@@ -129,7 +134,6 @@ int main(int argc, char** argv) {
         console.Run(std::cin, std::cout);
         return 0;
     }
-    const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());
     // Without a display and without --headless the run shows the game playing itself.
     if (options.bot || (!windowed && !options.headless)) StartBot();
     if (windowed) {
