@@ -10,6 +10,8 @@
 #include "game/app/SettingsExtension.h"
 #include "game/bot/Bot.h"
 
+#include "common/remoteconfig/GoogleSheetRemoteConfig.h"
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ContentLocation.h"
 #include "platform/audio/AudioDevice.h"
@@ -55,6 +57,7 @@ Status StartUp(const CommandLine& options, World& world, const char* argv0) {
     Application::SetDataDirectory(options.dataDirectory ? *options.dataDirectory
                                                         : Application::DefaultDataDirectory());
     RouteLog(options);
+    if (options.remoteConfig) common::GoogleSheetRemoteConfig::SetCommandLineAddress(*options.remoteConfig);
     // Without --seed every run differs, but says its seed so that any run can be replayed.
     const std::uint64_t seed =
         options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();

@@ -24,13 +24,15 @@ void GoogleSheetRemoteConfig::OnFetchComplete() {
 }
 
 std::string GoogleSheetRemoteConfig::DocumentAddress() const {
+    if (!documentAddress.empty()) return documentAddress;
+    if (!commandLineAddress.empty()) return commandLineAddress;
     std::string address = documentBaseAddress + documentId + "/export?format=csv";
     if (!sheetId.empty()) address += "&gid=" + sheetId;
     return address;
 }
 
 void GoogleSheetRemoteConfig::FetchDocument() {
-    if (documentId.empty()) {
+    if (documentId.empty() && !HasWholeAddress()) {
         Fail(EMPTY_DOCUMENT_ERROR);
         return;
     }

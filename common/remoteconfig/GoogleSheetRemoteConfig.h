@@ -27,8 +27,13 @@ public:
     virtual void PreFetch() {}
     virtual void OnFetchComplete();
     void FetchDocument();
-    // The address the next fetch reads.
+    // The address the next fetch reads: `documentAddress` when set, else the one given on the
+    // command line, else the one built from the document settings.
     std::string DocumentAddress() const;
+    // A whole address to read the sheet from instead (http or https), for every remote
+    // configuration of this run that has no documentAddress of its own (`--remote-config URL`).
+    static void SetCommandLineAddress(std::string address) { commandLineAddress = std::move(address); }
+    static const std::string& CommandLineAddress() { return commandLineAddress; }
 
     static platform::Result<Snapshot> ParseCSV(std::string_view text, bool forceLists) {
         return SheetParser::ParseCSV(text, forceLists);
@@ -43,6 +48,7 @@ public:
     static std::filesystem::path SnapshotPath();
 
     std::string documentBaseAddress = "https://docs.google.com/spreadsheets/d/";
+    std::string documentAddress; // the whole address, replacing the built one, when not empty
     std::string documentId;
     std::string sheetId = "0";
     bool forceLists = false;
@@ -53,9 +59,12 @@ public:
 
 protected:
     bool RestoreLastSnapshot(std::string& why) override;
-    bool IsConfigured() const override { return !documentId.empty(); }
+    bool IsConfigured() const override { return !documentId.empty() || HasWholeAddress(); }
 
 private:
+    static inline std::string commandLineAddress;
+
+    bool HasWholeAddress() const { return !documentAddress.empty() || !commandLineAddress.empty(); }
     platform::Routine Download(std::string address);
     void OnDownloaded(const std::string& address, const platform::HttpResponse& response);
     void Fail(const std::string& error);

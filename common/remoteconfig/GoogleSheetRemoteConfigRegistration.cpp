@@ -18,6 +18,7 @@ RTTR_REGISTRATION {
     registration::class_<GoogleSheetRemoteConfig>("GoogleSheetRemoteConfig")
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("documentBaseAddress", &GoogleSheetRemoteConfig::documentBaseAddress)
+        .property("documentAddress", &GoogleSheetRemoteConfig::documentAddress)
         .property("documentId", &GoogleSheetRemoteConfig::documentId)
         .property("sheetId", &GoogleSheetRemoteConfig::sheetId)
         .property("forceLists", &GoogleSheetRemoteConfig::forceLists)

@@ -16,8 +16,8 @@ void SoundsManager::Awake() {
 }
 
 platform::AudioSource* SoundsManager::Source(const std::string& p_soundName) const {
-    auto found = _audioSources.find(p_soundName);
-    return found == _audioSources.end() ? nullptr : found->second.Get();
+    const platform::Ref<platform::AudioSource>* source = _audioSources.Find(p_soundName);
+    return source == nullptr ? nullptr : source->Get();
 }
 
 void SoundsManager::PlaySound(const std::string& p_soundName) {

@@ -9,7 +9,12 @@ RTTR_REGISTRATION {
     using common::SoundsDictionary;
     using common::SoundsManager;
 
-    SoundsDictionary::Register("SoundsDictionary");
+    registration::class_<SoundsDictionary>("SoundsDictionary")
+        .constructor<>()(policy::ctor::as_object)
+        .property("_keys", &SoundsDictionary::GetKeys, &SoundsDictionary::SetKeys)
+        .property("_values", &SoundsDictionary::GetValues, &SoundsDictionary::SetValues)
+        .method("OnBeforeSerialize", &SoundsDictionary::OnBeforeSerialize)
+        .method("OnAfterDeserialize", &SoundsDictionary::OnAfterDeserialize);
 
     registration::class_<SoundsManager>("SoundsManager")
         .constructor<>()(policy::ctor::as_raw_ptr)
