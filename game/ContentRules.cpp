@@ -2,6 +2,7 @@
 // wherever the field appears (platform/assets/FieldRules.h). A value outside them loads as a
 // content error naming the file, the object, the field and the range, instead of making a broken
 // game. To add a rule, add a line here; a rule that spans fields goes in as an object rule.
+#include "game/battle/BalanceData.h"
 #include "game/battle/EnemyController.h"
 #include "game/battle/EnemyMovement.h"
 #include "game/battle/EnemyStats.h"
@@ -84,6 +85,12 @@ RTTR_REGISTRATION {
     FieldRules::Above<TurretCard>("mergeLevelMultiplier", 0);
     FieldRules::AtLeast<TurretCard>("neededSoftCurrencyToUpgrade", 0);
     FieldRules::AtLeast<TurretCard>("softCurrencyUpgradeIncreasePerLevel", 0);
+
+    // Balance: the defaults the remote configuration starts from.
+    FieldRules::AtLeast<BalanceData>("waveStartDelay", 0);
+    FieldRules::Above<BalanceData>("spawnInterval", 0);
+    FieldRules::Above<BalanceData>("baseEnemyHealth", 0);
+    FieldRules::AtLeast<BalanceData>("enemyHealthStageMultiplier", 1);
 
     // Chests: rewards are never negative, chances are probabilities.
     FieldRules::AtLeast<ChestScriptable>("chestId", 0);

@@ -9,7 +9,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-mixer-dev libssl-dev
+  libdbus-1-dev
   ccache
+  libcurl4-openssl-dev libcpp-httplib-dev libcsv-dev
 )
 # `setup.sh fuzz`: what the fuzz targets need on top (clang with its sanitizer and fuzzer runtimes).
 if [ "${1:-}" = "fuzz" ]; then

@@ -42,7 +42,8 @@ std::string CommandLine::Usage() {
     return "usage: lootguard [options]\n"
            "  --headless        run without a window (also what happens when there is no display)\n"
            "  --window          open the window; fail (exit 1) when there is no display\n"
-           "  --speed N         start the window fast-forwarded: 1, 2 or 4 (Space cycles them)\n"
+           "  --speed N         start the window fast-forwarded: 1, 2 or 4 (Space cycles them;\n"
+           "                    without it the window starts at the speed last chosen; M: sound on/off)\n"
            "  --automation      read JSON commands on standard input, answer on standard output\n"
            "  --bot             the bot plays: buys, places and merges turrets and reports each stage\n"
            "                    (a run without a display and without --headless plays it too)\n"
@@ -53,6 +54,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME      the first scene (default: the first in content/scenes.json)\n"
            "  --seconds N       how many game seconds a headless run lasts (default: 120, at most\n"
            "                    1000000); a run with --seconds is headless even with a display\n"
+           "  --remote-config URL  read the remote configuration (a CSV sheet) from this http or\n"
+           "                    https address; without it the content's settings decide (none: off)\n"
            "  --verbose         show the log's traces on standard error too (they are always in\n"
            "                    lootguard.log in the data directory)\n"
            "  --help            show this text\n";
@@ -96,7 +99,7 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (name == "--verbose") {
             status = flag(out.verbose);
         } else if (name == "--seed" || name == "--data-dir" || name == "--content" || name == "--scene" ||
-                   name == "--seconds" || name == "--speed") {
+                   name == "--seconds" || name == "--speed" || name == "--remote-config") {
             auto text = value();
             if (!text) return MakeError(text.ErrorText());
             const std::string& v = text.Value();
@@ -108,6 +111,7 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
                 auto speed = ParseSpeed(v);
                 if (!speed) return MakeError(speed.ErrorText());
                 out.speed = speed.Value();
+                out.speedGiven = true;
             } else if (name == "--seconds") {
                 auto seconds = ParseSeconds(v);
                 if (!seconds) return MakeError(seconds.ErrorText());
@@ -118,6 +122,11 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
                 out.dataDirectory = v;
             } else if (name == "--content") {
                 out.contentDirectory = v;
+            } else if (name == "--remote-config") {
+                if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+                    return MakeError("--remote-config needs an http:// or https:// address, got \"" + v +
+                                     "\"");
+                out.remoteConfig = v;
             } else {
                 out.scene = v;
             }

@@ -6,16 +6,22 @@
 #include "GameWindow.h"
 #include "HeadlessRunner.h"
 
+#include "common/app/AppController.h"
+#include "game/app/SettingsExtension.h"
 #include "game/bot/Bot.h"
+
+#include "common/remoteconfig/GoogleSheetRemoteConfig.h"
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ContentLocation.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/automation/AutomationConsole.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/store/PlayerPrefs.h"
 
 #include <algorithm>
@@ -51,6 +57,7 @@ Status StartUp(const CommandLine& options, World& world, const char* argv0) {
     Application::SetDataDirectory(options.dataDirectory ? *options.dataDirectory
                                                         : Application::DefaultDataDirectory());
     RouteLog(options);
+    if (options.remoteConfig) common::GoogleSheetRemoteConfig::SetCommandLineAddress(*options.remoteConfig);
     // Without --seed every run differs, but says its seed so that any run can be replayed.
     const std::uint64_t seed =
         options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
@@ -89,6 +96,27 @@ void StartBot() {
     bot->report = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
 }
 
+game::SettingsExtension* Settings() {
+    common::AppController* app = common::AppController::instance();
+    return app != nullptr ? app->GetExtension<game::SettingsExtension>() : nullptr;
+}
+
+// The player's starting speed and sound switch live in the game's settings; the window applies
+// and changes them.
+void ConnectSettings(GameWindow& window, const CommandLine& options) {
+    if (game::SettingsExtension* settings = Settings(); settings != nullptr && !options.speedGiven)
+        settings->OnStartSpeed.Subscribe([&window](int speed) { window.SetSpeed(speed); });
+    window.onSpeedChanged = [](int speed) {
+        if (game::SettingsExtension* settings = Settings()) settings->SetStartSpeed(speed);
+    };
+    window.onToggleSound = [] {
+        if (game::SettingsExtension* settings = Settings()) {
+            settings->SetSoundOn(!settings->IsSoundOn());
+            Log::Info("sound {0}", settings->IsSoundOn() ? "on" : "off");
+        }
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +144,10 @@ int main(int argc, char** argv) {
     } storeCloser;
     // Standard output carries the automation answers and the runner's report; warnings and
     // errors have standard error to themselves (RouteLog).
+    const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());
+    // Only a window plays sound aloud: headless, bot and automation runs play into SDL's silent
+    // driver, at the real pace, so their sounds still start and end.
+    if (options.automation || !windowed) AudioDevice::SetDriver("dummy");
     World world;
     if (Status started = StartUp(options, world, argv[0]); !started) {
         Log::Error("lootguard cannot start: {0}", started.ErrorText());
@@ -126,12 +158,14 @@ int main(int argc, char** argv) {
         console.Run(std::cin, std::cout);
         return 0;
     }
-    const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());
+    // Nobody is there to close a sponsor card in a headless or bot run: its videos end at once.
+    SimulatedAdNetwork::completeAtOnceInThisProcess = !windowed || options.bot;
     // Without a display and without --headless the run shows the game playing itself.
     if (options.bot || (!windowed && !options.headless)) StartBot();
     if (windowed) {
         auto window = GameWindow::Open(world, options.speed);
         if (window) {
+            ConnectSettings(*window.Value(), options);
             window.Value()->Run();
             return 0;
         }
@@ -140,6 +174,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         Log::Warning("{0}; running headless", window.ErrorText());
+        SimulatedAdNetwork::completeAtOnceInThisProcess = true;
     }
     HeadlessRunner(world, std::cout)
         .Run(options.seconds ? *options.seconds : HeadlessRunner::DEFAULT_SECONDS);

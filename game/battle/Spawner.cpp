@@ -87,7 +87,7 @@ void Spawner::PrepareStage(LevelConfiguration* levelConfig) {
     Log::Info("preparing stage {0}", currentStageIndex + 1);
     if (StagePanelController::instance != nullptr)
         StagePanelController::instance->SetStage(currentStageIndex + 1);
-    Invoke("StartWave", WAVE_START_DELAY);
+    Invoke("StartWave", balance ? balance->WaveStartDelay() : WAVE_START_DELAY);
 }
 
 void Spawner::StartWave() {
@@ -117,7 +117,7 @@ platform::Routine Spawner::SpawnStage() {
     for (int orderId = 0; orderId < stage.enemiesInStage; ++orderId) {
         SpawnEnemy(stage, orderId);
         ++enemiesSpawnedInWave;
-        co_await platform::WaitForSeconds{SPAWN_INTERVAL};
+        co_await platform::WaitForSeconds{balance ? balance->SpawnInterval() : SPAWN_INTERVAL};
     }
 }
 
@@ -129,7 +129,7 @@ void Spawner::SpawnEnemy(const Stage& stage, int orderId) {
     platform::GameObject* enemy = platform::Instantiate(stage.enemyTemplate, spawnPoint->GetPosition(),
                                                         glm::quat(1, 0, 0, 0), enemiesParent.Get());
     if (enemy == nullptr) return;
-    if (auto* stats = enemy->GetComponent<EnemyStats>()) stats->SetHealth(StageHealth(stage.stageId));
+    if (auto* stats = enemy->GetComponent<EnemyStats>()) stats->SetHealth(EnemyHealth(stage.stageId));
     if (auto* controller = enemy->GetComponent<EnemyController>()) {
         controller->SetOrderId(orderId);
         controller->SetGoldReward(stage.enemyGoldReward);

@@ -3,6 +3,7 @@
 // map, prepares each stage, spawns its enemies on a timer, decides when a stage is won or lost,
 // shows the after-stage popups, grants the wave reward and moves on through stages and levels.
 
+#include "game/battle/BalanceData.h"
 #include "game/battle/LevelConfiguration.h"
 #include "game/battle/LevelScriptable.h"
 #include "platform/core/Event.h"
@@ -33,6 +34,9 @@ public:
     std::string defeatBGSprite, defeatStateSprite;
     platform::Ref<platform::GameObject> enemiesParent;
     std::vector<LevelScriptable*> levels;
+    // The tunable numbers (content defaults, then the remote configuration); without it the
+    // constants above.
+    BalanceData* balance = nullptr;
     platform::Ref<LevelConfiguration> currentLevelConfiguration;
     LevelScriptable* currentLevel = nullptr;
     int currentLevelIndex = 0;
@@ -67,6 +71,8 @@ public:
     void CreateBossPopup();
 
     static double StageHealth(int stageId);
+    // The health of this spawner's enemies: from the balance data when there is one.
+    double EnemyHealth(int stageId) const { return balance ? balance->StageHealth(stageId) : StageHealth(stageId); }
 
     RTTR_ENABLE(platform::Component)
 

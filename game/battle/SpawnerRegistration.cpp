@@ -23,6 +23,7 @@ RTTR_REGISTRATION {
         .property("defeatStateSprite", &Spawner::defeatStateSprite)
         .property("enemiesParent", &Spawner::enemiesParent)
         .property("levels", &Spawner::levels)
+        .property("balance", &Spawner::balance)
         .property("currentLevelConfiguration", &Spawner::currentLevelConfiguration)
         .property("currentLevel", &Spawner::currentLevel)
         .property("currentLevelIndex", &Spawner::currentLevelIndex)

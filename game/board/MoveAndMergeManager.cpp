@@ -79,6 +79,7 @@ void MoveAndMergeManager::RecycleTurret() {
     }
     _turretsCurrentNode = nullptr;
     holdingTurret = nullptr;
+    OnTurretSold.Invoke();
     if (MergePlane* plane = MergePlane::instance) plane->GrantGoldIfDefenceless();
 }
 

@@ -22,6 +22,7 @@ RTTR_REGISTRATION {
         .method("RecycleTurret", &MoveAndMergeManager::RecycleTurret)
         .method("AreMergable", &MoveAndMergeManager::AreMergable);
     platform::RegisterEvent<MoveAndMergeManager>("OnTurretMerge", &MoveAndMergeManager::OnTurretMerge);
+    platform::RegisterEvent<MoveAndMergeManager>("OnTurretSold", &MoveAndMergeManager::OnTurretSold);
     platform::RegisterEvent<MoveAndMergeManager>("OnTurretMove", &MoveAndMergeManager::OnTurretMove);
     platform::RegisterObjectReferences<MoveAndMergeManager>();
 }

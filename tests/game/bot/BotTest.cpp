@@ -92,7 +92,7 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
 // The saved game of seed 11 after 200 s, as a hash. It moves with every deliberate change to
 // what the game does (rules, balance, the content the bot meets) and with nothing else: when such
 // a change moves it, the failing test prints the new value to put here in the same commit.
-constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x86dd0ab2e1f6e61cull;
+constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x7dbd24c1f69bbc52ull;
 
 TEST(Bot, AFixedSeedEndsInTheGoldenSavedGame) {
     const auto saved = PlayAndReadSave("golden", 11, 200);

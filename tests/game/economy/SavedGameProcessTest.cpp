@@ -39,7 +39,8 @@ TEST(SavedGameProcess, AHeadlessRunSavesAndTheNextRunResumesThere) {
 
     lootguard::test::AutomationSession next(dir, {});
     auto ask = [&](const json& command) { return next.Ask(command); };
-    ask({{"cmd", "step"}, {"seconds", 0.05}});
+    // Through the loading scene: a frame per extension, then the battle's first frames.
+    ask({{"cmd", "step"}, {"seconds", 0.25}});
     EXPECT_EQ(ask({{"cmd", "get"}, {"path", "Spawner.currentStageIndex"}})["value"], stage);
     EXPECT_EQ(ask({{"cmd", "get"}, {"path", "CurrencyManager.gold"}})["value"], gold);
     EXPECT_EQ(ask({{"cmd", "call"}, {"path", "TurretsCardManager.GetSelectedTurretIdsForSave"}})["result"],

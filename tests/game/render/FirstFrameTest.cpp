@@ -1,4 +1,4 @@
-// The game's first picture, before any frame has run: it must already show the level's map (the
+// The battle's first picture, before any frame has run: it must already show the level's map (the
 // spawner builds it in its first Start), not the bare sea with the buttons over it.
 #include "support/AutomationSession.h"
 
@@ -12,7 +12,7 @@ TEST(FirstFrame, TheFirstScreenshotShowsTheMap) {
     const auto dir = lootguard::test::FreshDirectory("first-frame");
     const auto file = dir / "first.png";
     {
-        lootguard::test::AutomationSession game(dir, {"--seed", "1"});
+        lootguard::test::AutomationSession game(dir, {"--scene", "Battle", "--seed", "1"});
         const auto shot = game.AskOk({{"cmd", "screenshot"}, {"file", file.string()}, {"scale", 0.25}});
         EXPECT_EQ(shot.value("file", ""), file.string());
         EXPECT_EQ(game.Quit(), 0);

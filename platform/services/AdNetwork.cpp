@@ -1,0 +1,9 @@
+#include "platform/services/AdNetwork.h"
+
+namespace platform {
+
+AdNetwork::~AdNetwork() {
+    Uninstall(this);
+}
+
+} // namespace platform

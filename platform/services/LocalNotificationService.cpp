@@ -1,0 +1,9 @@
+#include "platform/services/LocalNotificationService.h"
+
+namespace platform {
+
+LocalNotificationService::~LocalNotificationService() {
+    Uninstall(this);
+}
+
+} // namespace platform
