@@ -8,8 +8,13 @@
 namespace Vyre {
 
 VyreVariables::VyreVariables(const VyreVariables& other) {
+    // Reflection copies the set whenever it reads or writes it as a field: the copy must still
+    // say which variables are bound or lookups, so it binds again when initialized.
     for (const auto& v : other._variables)
-        if (v != nullptr) _variables.push_back(v->Clone());
+        if (v != nullptr) {
+            _variables.push_back(v->Clone());
+            _variables.back()->Type = v->Type;
+        }
 }
 
 VyreVariables& VyreVariables::operator=(const VyreVariables& other) {

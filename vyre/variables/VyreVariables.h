@@ -21,8 +21,19 @@ namespace Vyre {
 class VyreVariables {
 public:
     VyreVariables() = default;
+    // A copy holds clones of the variables, of the same kinds but not bound until initialized; a
+    // move keeps them as they are.
     VyreVariables(const VyreVariables& other);
     VyreVariables& operator=(const VyreVariables& other);
+    VyreVariables(VyreVariables&& other) noexcept : _variables(std::move(other._variables)) {
+        other.InvalidateLookup();
+    }
+    VyreVariables& operator=(VyreVariables&& other) noexcept {
+        _variables = std::move(other._variables);
+        InvalidateLookup();
+        other.InvalidateLookup();
+        return *this;
+    }
 
     std::size_t Count() const { return _variables.size(); }
     // Bindings first (every variable in order), then lookups.
