@@ -80,6 +80,20 @@ void VyreController::BindGraph(const VyreGraph* graph) {
     _selfReferenceIndex = bound.Value().selfReferenceIndex;
 }
 
+VyreGraphContent VyreController::GetBoundGraphContent() const {
+    if (!IsGraphBound()) return {};
+    auto graph = std::make_shared<VyreGraph>();
+    if (!VyreGraphSerialization::FromBoundData(*graph, _boundGraphData, _selfReferenceIndex,
+                                               _boundGraphReferences)
+             .Ok())
+        return {};
+    return VyreGraphContent{graph};
+}
+
+void VyreController::SetBoundGraphContent(VyreGraphContent content) {
+    BindGraph(content.graph.get());
+}
+
 NodeFlowData VyreController::TargetData() {
     return NodeFlowDataFactory::Create(GetTransform());
 }

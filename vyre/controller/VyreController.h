@@ -8,6 +8,7 @@
 #include "vyre/execution/FlowListener.h"
 #include "vyre/execution/NodeFlowData.h"
 #include "vyre/model/GraphReferences.h"
+#include "vyre/model/VyreGraph.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -40,6 +41,10 @@ public:
     void SetGraphAsset(VyreGraph* asset);
     // Embeds a copy of `graph` (null: no graph) and drops the instance.
     void BindGraph(const VyreGraph* graph);
+    // The bound graph as content writes it in a scene or template ("boundGraph": {"_nodes": ...});
+    // setting it binds that graph.
+    VyreGraphContent GetBoundGraphContent() const;
+    void SetBoundGraphContent(VyreGraphContent content);
 
     void SendEvent(std::string_view eventName);
     // `flowData` may be null; the graph gets a copy, with this transform as target when it has none.

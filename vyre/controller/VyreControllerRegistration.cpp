@@ -14,6 +14,7 @@ RTTR_REGISTRATION {
         .property("autoOnEnable", &VyreController::autoOnEnable)
         .property("autoOnEnableInput", &VyreController::autoOnEnableInput)
         .property("_assetGraph", &VyreController::_assetGraph)
+        .property("boundGraph", &VyreController::GetBoundGraphContent, &VyreController::SetBoundGraphContent)
         .property("_selfReferenceIndex", &VyreController::_selfReferenceIndex)
         .property("_propertyNames", &VyreController::_propertyNames)
         .property("_references", &VyreController::_references)

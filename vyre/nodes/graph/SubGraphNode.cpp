@@ -22,9 +22,12 @@ VyreGraph* SubGraphNode::GetSubGraphInstance() {
 std::string SubGraphNode::RecursionProblem(const VyreGraph* asset) const {
     int depth = 0;
     for (const VyreGraph* g = _graph; g != nullptr; g = g->ParentGraph()) {
-        if (asset != nullptr && (g == asset || g->SourceAsset() == asset))
-            return "graph " + asset->name + " contains itself as a sub-graph at " + _graph->GraphPath() +
+        if (asset != nullptr && (g == asset || g->SourceAsset() == asset)) {
+            // A clone's reference to its own asset points at the clone: name the asset it came from.
+            const VyreGraph* named = asset->SourceAsset() != nullptr ? asset->SourceAsset() : asset;
+            return "graph " + named->name + " contains itself as a sub-graph at " + _graph->GraphPath() +
                    "/" + Id();
+        }
         if (++depth > MAX_NESTING)
             return "sub-graphs nest deeper than " + std::to_string(MAX_NESTING) + " levels at " +
                    _graph->GraphPath();
