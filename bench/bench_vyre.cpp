@@ -87,10 +87,8 @@ void BM_Clone50NodeGraph(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(clone.Value().get());
     }
-    state.counters["us_per_clone"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// Time per iteration is the time per clone.
 BENCHMARK(BM_Clone50NodeGraph)->Unit(benchmark::kMicrosecond);
 
 } // namespace
