@@ -206,6 +206,50 @@ json AutomationConsole::Execute(const std::string& line) {
     }
 }
 
+namespace {
+std::vector<AutomationConsole::ExtraCommand>& ExtraCommandList() {
+    static std::vector<AutomationConsole::ExtraCommand> list;
+    return list;
+}
+} // namespace
+
+void AutomationConsole::RegisterCommand(std::string name, std::vector<std::string> arguments, ExtraRun run) {
+    for (ExtraCommand& c : ExtraCommandList())
+        if (c.name == name) {
+            c.arguments = std::move(arguments);
+            c.run = std::move(run);
+            return;
+        }
+    ExtraCommandList().push_back(ExtraCommand{std::move(name), std::move(arguments), std::move(run)});
+}
+
+const std::vector<AutomationConsole::ExtraCommand>& AutomationConsole::ExtraCommands() {
+    return ExtraCommandList();
+}
+
+const AutomationConsole::ExtraCommand* AutomationConsole::FindExtraCommand(const std::string& name) {
+    for (const ExtraCommand& c : ExtraCommandList())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+Result<json> AutomationConsole::RunExtra(const ExtraCommand& extra, const std::string& command,
+                                         const json& args) {
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (it.key() == "cmd") continue;
+        if (std::find(extra.arguments.begin(), extra.arguments.end(), it.key()) == extra.arguments.end()) {
+            std::string list;
+            for (const std::string& a : extra.arguments)
+                list += (list.empty() ? "" : ", ") + a;
+            return MakeError(command + ": unknown argument " + Shown(json(it.key())) +
+                             " (arguments: " + list + ")");
+        }
+    }
+    Result<json> answer = extra.run(world, args);
+    if (!answer.Ok()) return MakeError(command + ": " + answer.ErrorText());
+    return answer;
+}
+
 Result<json> AutomationConsole::Answer(const std::string& line) {
     if (line.size() > MAX_LINE_BYTES)
         return MakeError("line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes");
@@ -246,9 +290,12 @@ Result<json> AutomationConsole::Answer(const std::string& line) {
     auto entry = std::find_if(commands.begin(), commands.end(),
                               [&](const CommandEntry& c) { return c.name == command; });
     if (entry == commands.end()) {
+        if (const ExtraCommand* extra = FindExtraCommand(command)) return RunExtra(*extra, command, args);
         std::string known;
         for (const CommandEntry& c : commands)
             known += (known.empty() ? "" : ", ") + std::string(c.name);
+        for (const ExtraCommand& c : ExtraCommands())
+            known += ", " + c.name;
         return MakeError("unknown command " + Shown(args["cmd"]) + " (commands: " + known + ")");
     }
     // A misspelt argument would otherwise be ignored and its default used without a word.

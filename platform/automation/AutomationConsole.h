@@ -12,10 +12,12 @@
 
 #include "platform/core/Result.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -56,6 +58,18 @@ public:
     // A line longer than MAX_LINE_BYTES is answered with an error and skipped without being kept.
     void Run(std::istream& in, std::ostream& out);
 
+    // Commands of the layers above platform (they cannot be in the table here), registered at
+    // start-up. They answer like the built-in ones: arguments are checked against `arguments`, an
+    // error is prefixed with the command. Registering a name again replaces it.
+    using ExtraRun = std::function<Result<nlohmann::json>(World& world, const nlohmann::json& args)>;
+    struct ExtraCommand {
+        std::string name;
+        std::vector<std::string> arguments;
+        ExtraRun run;
+    };
+    static void RegisterCommand(std::string name, std::vector<std::string> arguments, ExtraRun run);
+    static const std::vector<ExtraCommand>& ExtraCommands();
+
     // The JSON as an error shows it: at most about `limit` bytes, never the whole of a big value.
     static std::string Shown(const nlohmann::json& value, std::size_t limit = 60);
 
@@ -81,6 +95,9 @@ private:
     Result<glm::vec2> ScreenPointOfObject(std::int64_t id);
     void StepFrame();
     Result<nlohmann::json> Answer(const std::string& line);
+    static const ExtraCommand* FindExtraCommand(const std::string& name);
+    Result<nlohmann::json> RunExtra(const ExtraCommand& extra, const std::string& command,
+                                    const nlohmann::json& args);
     nlohmann::json TimeAnswer() const;
 
     World& world;
