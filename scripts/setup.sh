@@ -8,7 +8,7 @@ PACKAGES=(
   librttr-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libglm-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  libsdl2-mixer-dev
+  libsdl2-mixer-dev libssl-dev
   ccache
   libcurl4-openssl-dev libcpp-httplib-dev libcsv-dev
 )

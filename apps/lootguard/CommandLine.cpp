@@ -42,7 +42,8 @@ std::string CommandLine::Usage() {
     return "usage: lootguard [options]\n"
            "  --headless        run without a window (also what happens when there is no display)\n"
            "  --window          open the window; fail (exit 1) when there is no display\n"
-           "  --speed N         start the window fast-forwarded: 1, 2 or 4 (Space cycles them)\n"
+           "  --speed N         start the window fast-forwarded: 1, 2 or 4 (Space cycles them;\n"
+           "                    without it the window starts at the speed last chosen; M: sound on/off)\n"
            "  --automation      read JSON commands on standard input, answer on standard output\n"
            "  --bot             the bot plays: buys, places and merges turrets and reports each stage\n"
            "                    (a run without a display and without --headless plays it too)\n"
@@ -110,6 +111,7 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
                 auto speed = ParseSpeed(v);
                 if (!speed) return MakeError(speed.ErrorText());
                 out.speed = speed.Value();
+                out.speedGiven = true;
             } else if (name == "--seconds") {
                 auto seconds = ParseSeconds(v);
                 if (!seconds) return MakeError(seconds.ErrorText());

@@ -23,10 +23,11 @@ public:
     bool help = false;
     bool headless = false;
     bool automation = false;
-    bool bot = false;     // let the bot play (headless runs without a display play it anyway)
-    bool window = false;  // insist on a window: fail instead of running headless without a display
-    bool verbose = false; // traces on standard error too, not only in the log file
-    int speed = 1;        // fast-forward of the window: 1, 2 or 4
+    bool bot = false;        // let the bot play (headless runs without a display play it anyway)
+    bool window = false;     // insist on a window: fail instead of running headless without a display
+    bool verbose = false;    // traces on standard error too, not only in the log file
+    int speed = 1;           // fast-forward of the window: 1, 2 or 4
+    bool speedGiven = false; // --speed was given: it wins over the player's saved starting speed
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> contentDirectory;

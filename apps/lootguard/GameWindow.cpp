@@ -139,6 +139,9 @@ void GameWindow::Run() {
                 }
                 continue;
             }
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_m && event.key.repeat == 0 &&
+                onToggleSound)
+                onToggleSound();
             Mapper().Handle(event, frameStart, Input::Events(), actions);
         }
         if (actions.quit) running = false;
@@ -153,6 +156,7 @@ void GameWindow::Run() {
         if (actions.cycleSpeed) {
             pacer.CycleSpeed();
             Log::Info("speed x{0}", pacer.Speed());
+            if (onSpeedChanged) onSpeedChanged(pacer.Speed());
         }
         if (actions.toggleOverlay) overlay.Toggle();
         if (actions.screenshot) SaveScreenshot();

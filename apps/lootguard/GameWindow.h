@@ -11,6 +11,7 @@
 #include "platform/render/FramePacer.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -34,6 +35,11 @@ public:
 
     // Until the window closes or the game asks to quit.
     void Run();
+
+    void SetSpeed(int speed) { pacer.SetSpeed(speed); }
+    // The player chose another speed (Space) or pressed M (sound on or off): the game keeps them.
+    std::function<void(int)> onSpeedChanged;
+    std::function<void()> onToggleSound;
 
 private:
     explicit GameWindow(World& world);

@@ -6,6 +6,8 @@
 #include "GameWindow.h"
 #include "HeadlessRunner.h"
 
+#include "common/app/AppController.h"
+#include "game/app/SettingsExtension.h"
 #include "game/bot/Bot.h"
 
 #include "common/remoteconfig/GoogleSheetRemoteConfig.h"
@@ -93,6 +95,27 @@ void StartBot() {
     bot->report = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
 }
 
+game::SettingsExtension* Settings() {
+    common::AppController* app = common::AppController::instance();
+    return app != nullptr ? app->GetExtension<game::SettingsExtension>() : nullptr;
+}
+
+// The player's starting speed and sound switch live in the game's settings; the window applies
+// and changes them.
+void ConnectSettings(GameWindow& window, const CommandLine& options) {
+    if (game::SettingsExtension* settings = Settings(); settings != nullptr && !options.speedGiven)
+        settings->OnStartSpeed.Subscribe([&window](int speed) { window.SetSpeed(speed); });
+    window.onSpeedChanged = [](int speed) {
+        if (game::SettingsExtension* settings = Settings()) settings->SetStartSpeed(speed);
+    };
+    window.onToggleSound = [] {
+        if (game::SettingsExtension* settings = Settings()) {
+            settings->SetSoundOn(!settings->IsSoundOn());
+            Log::Info("sound {0}", settings->IsSoundOn() ? "on" : "off");
+        }
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +162,7 @@ int main(int argc, char** argv) {
     if (windowed) {
         auto window = GameWindow::Open(world, options.speed);
         if (window) {
+            ConnectSettings(*window.Value(), options);
             window.Value()->Run();
             return 0;
         }

@@ -10,6 +10,11 @@ void SoundsManager::Initialize(CompleteCallback p_onComplete, FailedCallback) {
     if (p_onComplete) p_onComplete();
 }
 
+void SoundsManager::Awake() {
+    // The scene wrote the dictionary's two lists; its entries come from them.
+    _audioSources.OnAfterDeserialize();
+}
+
 platform::AudioSource* SoundsManager::Source(const std::string& p_soundName) const {
     const platform::Ref<platform::AudioSource>* source = _audioSources.Find(p_soundName);
     return source == nullptr ? nullptr : source->Get();

@@ -31,6 +31,9 @@ public:
     platform::AudioSource* Source(const std::string& p_soundName) const;
 
     RTTR_ENABLE(AppExtension)
+
+protected:
+    void Awake() override;
 };
 
 } // namespace common

@@ -5,6 +5,7 @@
 //   RegisterAssetReferences<T>()   for T* of a data asset (its content path).
 // Call them from the type's RTTR_REGISTRATION block.
 
+#include "platform/assets/ObjectHandleTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/reflect/JsonValue.h"
 
@@ -43,6 +44,14 @@ template <typename T> void RegisterObjectReferences() {
             return rttr::variant(Ref<T>(static_cast<T*>(found.Value())));
         },
         [](const rttr::variant& v) { return detail::WriteObjectReference(v.get_value<Ref<T>>().Get()); });
+    ObjectHandleTypes::Register(
+        rttr::type::get<Ref<T>>(),
+        {rttr::type::get<T>(), [](const rttr::variant& v) -> Object* { return v.get_value<Ref<T>>().Get(); },
+         [](Object* object) -> rttr::variant {
+             if (object == nullptr) return rttr::variant(Ref<T>());
+             T* typed = dynamic_cast<T*>(object);
+             return typed != nullptr ? rttr::variant(Ref<T>(typed)) : rttr::variant();
+         }});
 }
 
 template <typename T> void RegisterAssetReferences() {

@@ -778,6 +778,10 @@ Result<json> JsonValue::GetField(rttr::instance object, const std::string& field
     return WriteValue(property.get_value(object), owner.Field(field));
 }
 
+bool JsonValue::IsWhole(const rttr::type& type) {
+    return FindConverter(type) != nullptr || FindCodec(type) != nullptr || type.is_enumeration();
+}
+
 std::string JsonValue::TypeName(const rttr::type& type) {
     if (!type.is_valid()) return "(unknown type)";
     if (const Codec* codec = FindCodec(type); codec && !codec->name.empty()) return codec->name;

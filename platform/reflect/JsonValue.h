@@ -102,6 +102,11 @@ public:
     // Reads one property (read-only ones too) as JSON.
     static Result<nlohmann::json> GetField(rttr::instance object, const std::string& field);
 
+    // Whether values of `type` are read and written whole by this module (numbers, texts, enumerations,
+    // vectors and colours, and types with a registered converter) rather than field by field or element
+    // by element. Walkers of object graphs hand such values here and walk the rest themselves.
+    static bool IsWhole(const rttr::type& type);
+
     // The name error texts use for a type: "int32", "std::vector<Stage>", "Vector3".
     static std::string TypeName(const rttr::type& type);
 };

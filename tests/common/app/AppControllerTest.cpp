@@ -346,3 +346,28 @@ TEST_F(SingletonBase, SecondInstanceReplacesTheFirstAndOnlyTheInstanceClearsIt) 
 }
 
 } // namespace
+
+#include "common/app/ReflectionUtils.h"
+
+namespace {
+
+TEST(ReflectionUtils, FindsClassesByNameAndTheMakeableDescendantsOfAType) {
+    using common::ReflectionUtils;
+    EXPECT_EQ(ReflectionUtils::GetTypeByName("ProbeA"), rttr::type::get<ProbeA>());
+    EXPECT_EQ(ReflectionUtils::GetTypeByName("Quay.Prototype.ProbeA"), rttr::type::get<ProbeA>());
+    EXPECT_FALSE(ReflectionUtils::GetTypeByName("Nothing.Here").is_valid());
+    EXPECT_EQ(ReflectionUtils::GetTypeNameWithoutAssembly("game::Spawner"), "Spawner");
+    EXPECT_EQ(ReflectionUtils::GetTypeNameWithoutAssembly("Spawner"), "Spawner");
+    // The controller can be made; the extension base cannot (no constructor is registered).
+    const auto extensions = ReflectionUtils::GetAllTypes(rttr::type::get<platform::Component>());
+    EXPECT_NE(std::find(extensions.begin(), extensions.end(), rttr::type::get<AppController>()),
+              extensions.end());
+    EXPECT_EQ(std::find(extensions.begin(), extensions.end(), rttr::type::get<AppExtension>()),
+              extensions.end());
+    const rttr::property limit = rttr::type::get<AppController>().get_property("extensionTimeLimit");
+    const rttr::property instance = rttr::type::get<AppController>().get_property("instance");
+    EXPECT_FALSE(ReflectionUtils::IsReadOnly(limit));
+    EXPECT_TRUE(ReflectionUtils::IsConstant(instance));
+}
+
+} // namespace
