@@ -127,7 +127,7 @@ void BM_ProcessStartToBattleFrame(benchmark::State& state) {
     const auto dir = FreshDataDirectory("process");
     int frames = 0;
     using Clock = std::chrono::steady_clock;
-    double seconds = 0;
+    double pacedSum = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         Game game(dir);
@@ -143,12 +143,13 @@ void BM_ProcessStartToBattleFrame(benchmark::State& state) {
         game.Send(R"({"cmd":"step","seconds":0.0166})"); // the battle's first frame
         game.ReadLine();
         ++frames;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
+        pacedSum += (seconds + frames * FRAME) * 1000.0;
         if (!battle) state.SkipWithError("the battle never started");
     }
     state.counters["frames"] = frames;
-    state.counters["paced_ms"] = (seconds + frames * FRAME) * 1000.0;
+    state.counters["paced_ms"] = benchmark::Counter(pacedSum, benchmark::Counter::kAvgIterations);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ProcessStartToBattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

@@ -32,7 +32,7 @@ public:
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> contentDirectory;
     std::optional<std::string> scene;
-    std::optional<double> seconds; // of a headless run
+    std::optional<double> seconds;           // of a headless run
     std::optional<std::string> remoteConfig; // an http(s) address to read the remote configuration from
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace common {
@@ -77,6 +78,14 @@ platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view
     std::size_t row = 1;
     std::size_t openedOnRow = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Outside quotes, plain text up to the next quote or line break is copied in one piece.
+        if (!inside) {
+            const std::size_t special = text.find_first_of("\"\r\n", i);
+            const std::size_t until = special == std::string_view::npos ? text.size() : special;
+            out.append(text.data() + i, until - i);
+            if (until == text.size()) break;
+            i = until;
+        }
         const char c = text[i];
         if (c == QUOTE) {
             // An escaped quote: the pair is replaced before the quotes are looked at.
@@ -123,6 +132,8 @@ platform::Result<Snapshot> SheetParser::ParseCSV(std::string_view text, bool for
     const std::string_view body = reformatted.Value();
 
     Snapshot snapshot;
+    // One entry per line break at most: reserving spares the rehashes of a growing sheet.
+    snapshot.reserve(static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
     std::vector<std::string_view> cells;
     std::size_t rowStart = 0;
     std::size_t rowNumber = 0;

@@ -72,7 +72,9 @@ public:
 
     static double StageHealth(int stageId);
     // The health of this spawner's enemies: from the balance data when there is one.
-    double EnemyHealth(int stageId) const { return balance ? balance->StageHealth(stageId) : StageHealth(stageId); }
+    double EnemyHealth(int stageId) const {
+        return balance ? balance->StageHealth(stageId) : StageHealth(stageId);
+    }
 
     RTTR_ENABLE(platform::Component)
 

@@ -53,6 +53,8 @@ bool AudioDevice::Open() {
         return false;
     }
     Mix_AllocateChannels(CHANNELS);
+    // The player may have switched the sound off before the device was there.
+    Mix_MasterVolume(s.masterMuted ? 0 : MIX_MAX_VOLUME);
     s.open = true;
     s.owners.fill(nullptr);
     Log::Info("audio device open on the {0} driver", SDL_GetCurrentAudioDriver());

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -89,6 +90,14 @@ TEST_F(Sounds, WithoutADeviceSoundsAreSilentAndTheExtensionStillCompletes) {
     EXPECT_EQ(Source("coin")->GetPlayCount(), 1);
     AudioDevice::Open(); // tried once: no second warning
     EXPECT_EQ(log.Count(LogLevel::WARNING), 1u);
+}
+
+TEST_F(Sounds, SoundSwitchedOffBeforeTheDeviceOpensStaysOff) {
+    AudioDevice::SetMasterMuted(true);
+    Start();
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    AudioDevice::SetMasterMuted(false);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
 }
 
 TEST_F(Sounds, EveryShippedSoundLoads) {

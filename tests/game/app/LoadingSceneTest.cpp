@@ -42,8 +42,9 @@ TEST_F(LoadingScene, ExtensionsStartInOrderTheBarFillsAndTheBattleLoadsOnce) {
                 fills.push_back(bar->GetFillAmount());
     }
     ASSERT_EQ(world.ActiveSceneName(), "Battle");
-    // One step of the bar per extension, one frame apart; the frame that fills it loads the
-    // battle, which takes the bar away with the loading scene.
+    // One step of the bar per extension, one frame apart, from the first (the loading extension
+    // comes first in the scene); the frame that fills it loads the battle, which takes the bar
+    // away with the loading scene.
     const float n = static_cast<float>(controller->ExtensionTypeNames().size());
     ASSERT_EQ(fills.size(), static_cast<std::size_t>(n) - 1);
     for (std::size_t i = 0; i < fills.size(); ++i)
