@@ -69,11 +69,18 @@ void AppController::BeginExtension(AppExtension* extension, CompleteCallback onC
                                    FailedCallback onFailed) {
     const std::uint64_t step = runner->CurrentStep();
     extension->Initialize(std::move(onComplete), std::move(onFailed));
-    if (runner && runner->IsStepRunning() && runner->CurrentStep() == step)
-        StartRoutine(WatchExtension(ClassName(extension), step));
+    if (runner && runner->IsStepRunning() && runner->CurrentStep() == step) {
+        watchedName = ClassName(extension);
+        watchedStep = step;
+        StartRoutine(WatchExtension());
+    }
 }
 
-platform::Routine AppController::WatchExtension(std::string name, std::uint64_t step) {
+// A member without arguments, taking what it watches from the fields at once: the form of
+// routine every compiler we build with emits.
+platform::Routine AppController::WatchExtension() {
+    const std::string name = watchedName;
+    const std::uint64_t step = watchedStep;
     co_await platform::WaitForSecondsRealtime{extensionTimeLimit};
     if (!runner || !runner->IsStepRunning() || runner->CurrentStep() != step) co_return;
     platform::Log::Warning("Extension {0} did not answer within {1} s; starting without it", name,

@@ -66,12 +66,15 @@ private:
                                      const std::vector<AppExtension*>& ignore,
                                      std::vector<AppExtension*>& building) const;
     void BeginExtension(AppExtension* extension, CompleteCallback onComplete, FailedCallback onFailed);
-    platform::Routine WatchExtension(std::string name, std::uint64_t step);
+    platform::Routine WatchExtension();
 
     // One entry per exact extension type, in the order found.
     std::vector<std::pair<rttr::type, platform::Ref<AppExtension>>> _extensions;
     std::unique_ptr<SequenceRunner<AppController>> runner;
     bool initialized = false;
+    // What the next watch routine watches (read by it before its first wait).
+    std::string watchedName;
+    std::uint64_t watchedStep = 0;
 };
 
 } // namespace common

@@ -5,6 +5,7 @@
 // Asynchronous runners begin each step one frame later, from a routine on the scene singleton T.
 
 #include "common/app/Callbacks.h"
+#include "common/app/NextFrameCall.h"
 #include "common/app/SingletonComponent.h"
 #include "common/app/TemplateTypeTraits.h"
 
@@ -12,10 +13,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,7 @@ public:
     }
     SequenceRunner(const SequenceRunner&) = delete;
     SequenceRunner& operator=(const SequenceRunner&) = delete;
+    ~SequenceRunner() { Live().erase(_id); }
 
     static std::unique_ptr<SequenceRunner> RunSequenceAsync(std::vector<Step> p_sequence, bool p_autoStart,
                                                             bool p_continueFailed) {
@@ -84,7 +88,10 @@ public:
             RunNext();
             return;
         }
-        bound->StartRoutine(WaitFrameThenRun(std::weak_ptr<int>(_life), this));
+        // The routine names this runner by number: a runner gone by the next frame is not called.
+        const std::uint64_t id = _id;
+        bound->StartRoutine(
+            NextFrameCall{&RunNextOf, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id))}.Run());
     }
 
     // Both answer the running step, once; without one in flight they do nothing.
@@ -127,9 +134,19 @@ public:
     bool _continueFailed = false;
 
 private:
-    static platform::Routine WaitFrameThenRun(std::weak_ptr<int> life, SequenceRunner* self) {
-        co_await platform::NextFrame{};
-        if (!life.expired()) self->RunNext();
+    static std::unordered_map<std::uint64_t, SequenceRunner*>& Live() {
+        static std::unordered_map<std::uint64_t, SequenceRunner*> live;
+        return live;
+    }
+    static void RunNextOf(void* context) {
+        auto found = Live().find(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(context)));
+        if (found != Live().end()) found->second->RunNext();
+    }
+    std::uint64_t Register() {
+        static std::uint64_t next = 0;
+        const std::uint64_t id = ++next;
+        Live()[id] = this;
+        return id;
     }
 
     void RemoveCurrent() {
@@ -156,8 +173,9 @@ private:
 
     std::uint64_t _stepSerial = 0;
     bool _stepInFlight = false;
-    // Callbacks and routines that outlive the runner find this expired and do nothing.
+    // Callbacks that outlive the runner find this expired and do nothing.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    const std::uint64_t _id = Register();
 };
 
 } // namespace common
