@@ -43,12 +43,16 @@ TEST(Bot, WinsTheFirstLevelHeadless) {
 
 // The saved game a fixed-seed bot run ends in, the instant of the save aside: every key with its
 // type and value, sorted by key.
-std::map<std::string, std::string> PlayAndReadSave(const std::string& name, int seed, int seconds) {
+// `scene` empty: the game's own start, through the loading scene.
+std::map<std::string, std::string> PlayAndReadSave(const std::string& name, int seed, int seconds,
+                                                   const std::string& scene = "") {
     const auto dir = lootguard::test::FreshDirectory(name);
     {
-        lootguard::test::Child run({"--headless", "--bot", "--seconds", std::to_string(seconds), "--seed",
-                                    std::to_string(seed), "--data-dir", dir.string()},
-                                   dir / "stderr.txt");
+        std::vector<std::string> args{
+            "--headless",         "--bot",      "--seconds", std::to_string(seconds), "--seed",
+            std::to_string(seed), "--data-dir", dir.string()};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+        lootguard::test::Child run(args, dir / "stderr.txt");
         while (run.ReadLine()) {
         }
         EXPECT_EQ(run.Wait(), 0);
@@ -89,13 +93,15 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
     EXPECT_EQ(first, second);
 }
 
-// The saved game of seed 11 after 200 s, as a hash. It moves with every deliberate change to
-// what the game does (rules, balance, the content the bot meets) and with nothing else: when such
-// a change moves it, the failing test prints the new value to put here in the same commit.
-constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x7dbd24c1f69bbc52ull;
+// The saved game of seed 11 after 200 s of battle, as a hash. It moves with every deliberate
+// change to what the game does (rules, balance, the content the bot meets) and with nothing else:
+// when such a change moves it, the failing test prints the new value to put here in the same
+// commit. The battle is started directly, so that start-up (how many extensions the loading scene
+// runs, one frame each) does not move it; the replay test above covers the whole start.
+constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x86dd0ab2e1f6e61cull;
 
 TEST(Bot, AFixedSeedEndsInTheGoldenSavedGame) {
-    const auto saved = PlayAndReadSave("golden", 11, 200);
+    const auto saved = PlayAndReadSave("golden", 11, 200, "Battle");
     std::string listing;
     for (const auto& [key, value] : saved)
         listing += "  " + key + " = " + value + "\n";
