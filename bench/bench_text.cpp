@@ -29,7 +29,7 @@ void BM_LabelBuild(benchmark::State& state) {
         text += "abcdefghi ";
     std::uint64_t built = 0;
     for (auto _ : state) {
-        text.replace(0, 1, std::to_string(built++ % 10)); // no cache hit: the entry is gone below
+        text[0] = static_cast<char>('0' + built++ % 10); // no cache hit: the entry is gone below
         benchmark::DoNotOptimize(cache.Get(text, 36, Color::White(), true));
         for (std::uint64_t frame = 0; frame <= TextCache::EVICT_AFTER_FRAMES + 1; ++frame)
             cache.EndFrame();

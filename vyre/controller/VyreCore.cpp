@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fmt/format.h>
 
 namespace Vyre {
 
@@ -94,7 +95,7 @@ std::string VyreCore::GetVersionString(int number) {
     std::string text;
     int rest = number;
     while (true) {
-        text = "." + std::to_string(rest % 1000) + text;
+        text = fmt::format(".{}{}", rest % 1000, text);
         if (rest < 1000) break;
         rest /= 1000;
     }

@@ -1,5 +1,7 @@
 #include "vyre/model/NodeIds.h"
 
+#include <cstddef>
+
 namespace Vyre {
 
 std::string NodeIds::Next(std::string_view text, std::string_view whenNone) {
@@ -20,7 +22,7 @@ std::string NodeIds::Next(std::string_view text, std::string_view whenNone) {
         ++out[i];
         return out;
     }
-    out.insert(digits, "1");
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(digits), '1');
     return out;
 }
 
