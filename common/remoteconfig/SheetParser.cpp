@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -61,15 +62,6 @@ constexpr std::array<CharClass, 256> CHAR_CLASSES = [] {
     return classes;
 }();
 
-// The first of `text[from..]` that is a quote or a line break character, `text.size()` if none.
-std::size_t NextQuoteOrBreak(std::string_view text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == QUOTE || c == '\n' || c == '\r') return i;
-    }
-    return text.size();
-}
-
 // Length of the line break at text[i] (CR LF, LF CR, LF or CR), 0 when there is none.
 std::size_t LineBreakAt(std::string_view text, std::size_t i) {
     const char c = text[i];
@@ -79,6 +71,27 @@ std::size_t LineBreakAt(std::string_view text, std::size_t i) {
         if ((c == '\r' && next == '\n') || (c == '\n' && next == '\r')) return 2;
     }
     return 1;
+}
+
+// The row (counting from 1) of the quote at text[at]: only the line breaks outside quotes end a
+// row. Counted only when a quote is left open, so the scan itself does not stop at every break.
+std::size_t RowOfQuote(std::string_view text, std::size_t at) {
+    std::size_t row = 1;
+    bool inside = false;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (text[i] == QUOTE) {
+            if (i + 1 < text.size() && text[i + 1] == QUOTE)
+                ++i;
+            else
+                inside = !inside;
+        } else if (!inside) {
+            if (std::size_t n = LineBreakAt(text, i)) {
+                i += n - 1;
+                ++row;
+            }
+        }
+    }
+    return row;
 }
 
 } // namespace
@@ -91,12 +104,15 @@ platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view
     }
     out.reserve(text.size() + text.size() / 8);
     bool inside = false;
-    std::size_t row = 1;
-    std::size_t openedOnRow = 0;
+    std::size_t openedAt = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        // Outside quotes, plain text up to the next quote or line break is copied in one piece.
+        // Outside quotes everything but a quote is copied as it stands, up to the next quote in
+        // one piece.
         if (!inside) {
-            const std::size_t until = NextQuoteOrBreak(text, i);
+            const void* quote = std::memchr(text.data() + i, QUOTE, text.size() - i);
+            const std::size_t until =
+                quote == nullptr ? text.size()
+                                 : static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
             out.append(text.data() + i, until - i);
             if (until == text.size()) break;
             i = until;
@@ -110,17 +126,7 @@ platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view
                 continue;
             }
             inside = !inside;
-            openedOnRow = row;
-            continue;
-        }
-        if (!inside) {
-            if (std::size_t n = LineBreakAt(text, i)) {
-                out.append(text.substr(i, n));
-                i += n - 1;
-                ++row;
-                continue;
-            }
-            out.push_back(c);
+            openedAt = i;
         } else if (c == '\n') {
             out.append("<br>");
         } else if (c == ',') {
@@ -131,7 +137,7 @@ platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view
     }
     if (inside)
         return platform::MakeError("unterminated quote: the quoted cell opened on row " +
-                                   std::to_string(openedOnRow) + " is never closed");
+                                   std::to_string(RowOfQuote(text, openedAt)) + " is never closed");
     return out;
 }
 
