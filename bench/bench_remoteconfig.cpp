@@ -1,7 +1,10 @@
-// The remote configuration's parse and bind of a 50,000-row sheet beside libcsv tokenising the
-// same text (its field and row callbacks only count). Ours does more than tokenise: it reformats
-// quoted cells, decodes every cell into its own text, builds the snapshot map and binds it onto a
-// data object, so the ratio shows what the whole path costs against a bare C tokeniser.
+// The remote configuration's handling of a 50,000-row sheet beside libcsv tokenising the same
+// text (its field and row callbacks only count). Three measurements of ours:
+// - BM_SheetScan is the like-for-like one: split rows and cells and decode every cell into a text,
+//   with callbacks that only count, as libcsv does with its field buffer.
+// - BM_SheetParseAndBind is the whole path a download takes: the scan, the snapshot map of 50,000
+//   keys with a value each, and binding that snapshot onto the balance data.
+// - BM_SheetBind is the binding alone, from a snapshot parsed once.
 //
 // The sheet mixes what a designer's sheet holds: one-value rows, list rows, and a quoted cell with
 // a comma and an escaped quote every tenth row.
@@ -12,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <csv.h>
+#include <span>
 #include <string>
 
 namespace {
@@ -60,6 +64,45 @@ struct Counts {
     std::size_t fields = 0;
     std::size_t rows = 0;
 };
+
+void BM_SheetScan(benchmark::State& state) {
+    platform::Log::SetConsoleEnabled(false);
+    const std::string& text = Sheet();
+    Counts counts;
+    for (auto _ : state) {
+        counts = {};
+        const platform::Status scanned = common::SheetParser::ScanRows(
+            text,
+            [](void* data, std::span<const std::string> cells, std::size_t) {
+                auto& c = *static_cast<Counts*>(data);
+                c.fields += cells.size();
+                if (!cells.empty()) ++c.rows;
+            },
+            &counts);
+        if (!scanned) state.SkipWithError(scanned.ErrorText().c_str());
+        benchmark::DoNotOptimize(counts.rows);
+    }
+    if (counts.rows != ROWS) state.SkipWithError("the scan saw another number of rows");
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(ROWS), benchmark::Counter::kIsIterationInvariantRate);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SheetScan)->Unit(benchmark::kMillisecond);
+
+void BM_SheetBind(benchmark::State& state) {
+    platform::Log::SetConsoleEnabled(false);
+    platform::Result<common::Snapshot> snapshot = common::SheetParser::ParseCSV(Sheet(), false);
+    if (!snapshot) {
+        state.SkipWithError(snapshot.ErrorText().c_str());
+        return;
+    }
+    game::BalanceData balance;
+    for (auto _ : state) {
+        balance.BindFromSnapshot(snapshot.Value());
+        benchmark::DoNotOptimize(balance.spawnInterval);
+    }
+}
+BENCHMARK(BM_SheetBind)->Unit(benchmark::kMicrosecond);
 
 void BM_LibcsvTokenise(benchmark::State& state) {
     const std::string& text = Sheet();

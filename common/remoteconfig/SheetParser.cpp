@@ -3,6 +3,9 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <span>
 #include <vector>
 
 namespace common {
@@ -20,39 +23,44 @@ void DecodeInto(std::string_view cell, std::string& out) {
     while (end > begin && cell[end - 1] == QUOTE)
         --end;
     cell = cell.substr(begin, end - begin);
-    // The common cell has nothing to decode.
-    if (cell.find_first_of("\\<") == std::string_view::npos) {
+    // The common cell has nothing to decode. (A plain loop: find_first_of with a set of two
+    // calls memchr once per character.)
+    if (std::none_of(cell.begin(), cell.end(), [](char c) { return c == '\\' || c == '<'; })) {
         out.append(cell);
         return;
     }
-    // Backslashes go before the markers are read, so a backslash inside "<br>" does not hide it.
-    std::string stripped;
-    stripped.reserve(cell.size());
-    for (char c : cell)
-        if (c != '\\') stripped.push_back(c);
-    std::string_view rest = stripped;
-    std::string withBreaks;
-    withBreaks.reserve(rest.size());
-    for (std::size_t i = 0; i < rest.size();) {
-        if (rest.compare(i, 4, "<br>") == 0) {
-            withBreaks.push_back('\n');
-            i += 4;
-        } else {
-            withBreaks.push_back(rest[i]);
-            ++i;
-        }
-    }
-    rest = withBreaks;
-    for (std::size_t i = 0; i < rest.size();) {
-        if (rest.compare(i, 3, "<c>") == 0) {
+    // Backslashes go before the markers are read, so a backslash inside "<br>" does not hide it:
+    // the markers are matched on what has been written so far, which holds no backslash. Neither
+    // marker can overlap the other, and what they decode to starts neither, so one pass gives
+    // what replacing every "<br>" and then every "<c>" would.
+    const std::size_t base = out.size();
+    for (char c : cell) {
+        if (c == '\\') continue;
+        out.push_back(c);
+        if (c != '>') continue;
+        const std::string_view written = std::string_view(out).substr(base);
+        if (written.ends_with("<br>")) {
+            out.resize(out.size() - 4);
+            out.push_back('\n');
+        } else if (written.ends_with("<c>")) {
+            out.resize(out.size() - 3);
             out.push_back(',');
-            i += 3;
-        } else {
-            out.push_back(rest[i]);
-            ++i;
         }
     }
 }
+
+// What the row scan does on a character of the reformatted text.
+enum class CharClass : unsigned char { PLAIN, DECODED, COMMA, BREAK };
+
+constexpr std::array<CharClass, 256> CHAR_CLASSES = [] {
+    std::array<CharClass, 256> classes{};
+    classes[static_cast<unsigned char>('\\')] = CharClass::DECODED;
+    classes[static_cast<unsigned char>('<')] = CharClass::DECODED;
+    classes[static_cast<unsigned char>(',')] = CharClass::COMMA;
+    classes[static_cast<unsigned char>('\n')] = CharClass::BREAK;
+    classes[static_cast<unsigned char>('\r')] = CharClass::BREAK;
+    return classes;
+}();
 
 // Length of the line break at text[i] (CR LF, LF CR, LF or CR), 0 when there is none.
 std::size_t LineBreakAt(std::string_view text, std::size_t i) {
@@ -65,6 +73,27 @@ std::size_t LineBreakAt(std::string_view text, std::size_t i) {
     return 1;
 }
 
+// The row (counting from 1) of the quote at text[at]: only the line breaks outside quotes end a
+// row. Counted only when a quote is left open, so the scan itself does not stop at every break.
+std::size_t RowOfQuote(std::string_view text, std::size_t at) {
+    std::size_t row = 1;
+    bool inside = false;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (text[i] == QUOTE) {
+            if (i + 1 < text.size() && text[i + 1] == QUOTE)
+                ++i;
+            else
+                inside = !inside;
+        } else if (!inside) {
+            if (std::size_t n = LineBreakAt(text, i)) {
+                i += n - 1;
+                ++row;
+            }
+        }
+    }
+    return row;
+}
+
 } // namespace
 
 platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view text) {
@@ -75,13 +104,15 @@ platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view
     }
     out.reserve(text.size() + text.size() / 8);
     bool inside = false;
-    std::size_t row = 1;
-    std::size_t openedOnRow = 0;
+    std::size_t openedAt = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        // Outside quotes, plain text up to the next quote or line break is copied in one piece.
+        // Outside quotes everything but a quote is copied as it stands, up to the next quote in
+        // one piece.
         if (!inside) {
-            const std::size_t special = text.find_first_of("\"\r\n", i);
-            const std::size_t until = special == std::string_view::npos ? text.size() : special;
+            const void* quote = std::memchr(text.data() + i, QUOTE, text.size() - i);
+            const std::size_t until =
+                quote == nullptr ? text.size()
+                                 : static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
             out.append(text.data() + i, until - i);
             if (until == text.size()) break;
             i = until;
@@ -95,17 +126,7 @@ platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view
                 continue;
             }
             inside = !inside;
-            openedOnRow = row;
-            continue;
-        }
-        if (!inside) {
-            if (std::size_t n = LineBreakAt(text, i)) {
-                out.append(text.substr(i, n));
-                i += n - 1;
-                ++row;
-                continue;
-            }
-            out.push_back(c);
+            openedAt = i;
         } else if (c == '\n') {
             out.append("<br>");
         } else if (c == ',') {
@@ -116,7 +137,7 @@ platform::Result<std::string> SheetParser::ReformatReturnsInCSV(std::string_view
     }
     if (inside)
         return platform::MakeError("unterminated quote: the quoted cell opened on row " +
-                                   std::to_string(openedOnRow) + " is never closed");
+                                   std::to_string(RowOfQuote(text, openedAt)) + " is never closed");
     return out;
 }
 
@@ -126,63 +147,96 @@ std::string SheetParser::DecodeSpecialCharsFromCSV(std::string_view cell) {
     return out;
 }
 
-platform::Result<Snapshot> SheetParser::ParseCSV(std::string_view text, bool forceLists) {
-    platform::Result<std::string> reformatted = ReformatReturnsInCSV(text);
-    if (!reformatted) return reformatted.GetError();
-    const std::string_view body = reformatted.Value();
-
-    Snapshot snapshot;
-    // One entry per line break at most: reserving spares the rehashes of a growing sheet.
-    snapshot.reserve(static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
-    std::vector<std::string_view> cells;
-    std::size_t rowStart = 0;
+platform::Status SheetParser::ScanRows(std::string_view text, RowVisitor visit, void* context) {
+    // A sheet without quotes needs no reformatting, so the downloaded text is read in place.
+    std::string reformattedText;
+    std::string_view body = text;
+    if (text.find(QUOTE) != std::string_view::npos) {
+        platform::Result<std::string> reformatted = ReformatReturnsInCSV(text);
+        if (!reformatted) return reformatted.GetError();
+        reformattedText = std::move(reformatted).Value();
+        body = reformattedText;
+    }
+    // The decoded cells of the current row live in `cells`, whose texts keep their capacity from
+    // row to row: a sheet of short cells allocates nothing per row once the widest row was seen.
+    std::vector<std::string> cells;
+    std::size_t used = 0;
     std::size_t rowNumber = 0;
-    auto addRow = [&](std::string_view row) {
-        ++rowNumber;
-        cells.clear();
-        std::size_t cellStart = 0;
-        for (std::size_t i = 0; i <= row.size(); ++i) {
-            if (i == row.size() || row[i] == ',') {
-                if (i > cellStart) cells.push_back(row.substr(cellStart, i - cellStart));
-                cellStart = i + 1;
-            }
-        }
-        if (cells.size() < 2) {
-            platform::Log::Warning("{}", NO_VALUES_WARNING);
-            return;
-        }
-        std::string key;
-        DecodeInto(cells[0], key);
-        rttr::variant value;
-        if (cells.size() == 2 && !forceLists) {
-            std::string text;
-            DecodeInto(cells[1], text);
-            value = std::move(text);
+    const char* const data = body.data();
+    const std::size_t size = body.size();
+    std::size_t cellStart = 0;
+    // Whether the current cell holds a character decoding may change; the body holds no quotes
+    // any more, so a cell without one is its own text.
+    bool toDecode = false;
+    auto endCell = [&](std::size_t at) {
+        if (at == cellStart) return;
+        if (used == cells.size()) cells.emplace_back();
+        std::string& cell = cells[used++];
+        const std::string_view raw(data + cellStart, at - cellStart);
+        if (toDecode) {
+            cell.clear();
+            DecodeInto(raw, cell);
         } else {
-            std::vector<std::string> list(cells.size() - 1);
-            for (std::size_t c = 1; c < cells.size(); ++c)
-                DecodeInto(cells[c], list[c - 1]);
-            value = std::move(list);
-        }
-        auto [at, inserted] = snapshot.try_emplace(std::move(key), std::move(value));
-        if (!inserted) {
-            platform::Log::Warning("GoogleSheet key {} appears again on row {}: the last row wins.",
-                                   at->first, rowNumber);
-            at->second = std::move(value);
+            cell.assign(raw);
         }
     };
-    for (std::size_t i = 0; i < body.size();) {
-        if (std::size_t n = LineBreakAt(body, i)) {
-            addRow(body.substr(rowStart, i - rowStart));
-            i += n;
-            rowStart = i;
+    auto endRow = [&](std::size_t at) {
+        endCell(at);
+        ++rowNumber;
+        visit(context, std::span<const std::string>(cells.data(), used), rowNumber);
+        used = 0;
+    };
+    for (std::size_t i = 0; i < size; ++i) {
+        const CharClass kind = CHAR_CLASSES[static_cast<unsigned char>(data[i])];
+        if (kind == CharClass::PLAIN) continue;
+        if (kind == CharClass::DECODED) {
+            toDecode = true;
+        } else if (kind == CharClass::COMMA) {
+            endCell(i);
+            cellStart = i + 1;
+            toDecode = false;
         } else {
-            ++i;
+            endRow(i);
+            if (i + 1 < size && data[i + 1] != data[i] && (data[i + 1] == '\n' || data[i + 1] == '\r')) ++i;
+            cellStart = i + 1;
+            toDecode = false;
         }
     }
     // The text after the last line break is a row too (an empty one when the text ends in one).
-    addRow(body.substr(rowStart));
-    return snapshot;
+    endRow(size);
+    return {};
+}
+
+platform::Result<Snapshot> SheetParser::ParseCSV(std::string_view text, bool forceLists) {
+    struct Building {
+        Snapshot snapshot;
+        bool forceLists;
+    } building{{}, forceLists};
+    // One entry per line break at most: reserving spares the rehashes of a growing sheet.
+    building.snapshot.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    const platform::Status scanned = ScanRows(
+        text,
+        [](void* context, std::span<const std::string> cells, std::size_t rowNumber) {
+            Building& b = *static_cast<Building*>(context);
+            if (cells.size() < 2) {
+                platform::Log::Warning("{}", NO_VALUES_WARNING);
+                return;
+            }
+            rttr::variant value;
+            if (cells.size() == 2 && !b.forceLists)
+                value = cells[1];
+            else
+                value = std::vector<std::string>(cells.begin() + 1, cells.end());
+            auto [at, inserted] = b.snapshot.try_emplace(cells[0], std::move(value));
+            if (!inserted) {
+                platform::Log::Warning("GoogleSheet key {} appears again on row {}: the last row wins.",
+                                       at->first, rowNumber);
+                at->second = std::move(value);
+            }
+        },
+        &building);
+    if (!scanned) return scanned.GetError();
+    return std::move(building.snapshot);
 }
 
 } // namespace common

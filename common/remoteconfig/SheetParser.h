@@ -11,6 +11,8 @@
 #include "common/remoteconfig/Snapshot.h"
 #include "platform/core/Result.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,12 @@ public:
     // One cell as the game reads it: surrounding quotes and every backslash removed, "<br>" and
     // "<c>" turned back into a line feed and a comma.
     static std::string DecodeSpecialCharsFromCSV(std::string_view cell);
+    // Called once per row with the row's decoded cells (empty cells already dropped) and its
+    // number, counting from 1. The cells are valid only during the call.
+    using RowVisitor = void (*)(void* context, std::span<const std::string> cells, std::size_t rowNumber);
+    // Splits and decodes every row of a downloaded text without building anything from it; fails
+    // as ParseCSV does on an unterminated quote, before any row is visited.
+    static platform::Status ScanRows(std::string_view text, RowVisitor visit, void* context);
     // The snapshot of a downloaded text. A key given twice keeps its last row (with a warning).
     static platform::Result<Snapshot> ParseCSV(std::string_view text, bool forceLists);
 };

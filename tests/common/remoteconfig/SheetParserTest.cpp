@@ -64,6 +64,8 @@ TEST_F(SheetParserTest, CellsAndRows) {
         {"backslashes are removed", "k,a\\b\\\\c", "k", "abc"},
         {"markers written in a cell are decoded", "k,x<c>y<br>z", "k", "x,y\nz"},
         {"a backslash does not hide a marker", "k,<b\\r>", "k", "\n"},
+        {"a decoded marker makes no new one", "k,<<br>c>", "k", "<\nc>"},
+        {"nested markers decode the inner one", "k,<c<c>><br<c>>", "k", "<c,><br,>"},
         {"unquoted text splits unchanged", "k,plain text 'x'", "k", "plain text 'x'"},
         {"quoted key", "\"my, key\",1", "my, key", "1"},
         {"keys are case-sensitive", "K,1\nk,2", "k", "2"},
@@ -116,6 +118,24 @@ TEST_F(SheetParserTest, AHugeRowIsScannedLinearly) {
     platform::Result<Snapshot> result = SheetParser::ParseCSV(page, false);
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.Value().size(), 1u);
+}
+
+TEST_F(SheetParserTest, ScanRowsVisitsEveryRowWithItsDecodedCells) {
+    struct Seen {
+        std::vector<std::pair<std::size_t, Texts>> rows;
+    } seen;
+    auto record = [](void* context, std::span<const std::string> cells, std::size_t rowNumber) {
+        static_cast<Seen*>(context)->rows.emplace_back(rowNumber, Texts(cells.begin(), cells.end()));
+    };
+    ASSERT_TRUE(SheetParser::ScanRows("a,,\"x, \"\"y\"\"\"\r\n\nb\\,<br>", record, &seen).Ok());
+    const std::vector<std::pair<std::size_t, Texts>> expected = {
+        {1, {"a", "x, 'y'"}}, {2, {}}, {3, {"b", "\n"}}};
+    EXPECT_EQ(seen.rows, expected);
+
+    // A broken text visits nothing, so no caller acts on half a sheet.
+    seen.rows.clear();
+    EXPECT_FALSE(SheetParser::ScanRows("a,1\nb,\"open", record, &seen).Ok());
+    EXPECT_TRUE(seen.rows.empty());
 }
 
 TEST_F(SheetParserTest, DecodeStripsSurroundingQuotesOnly) {
