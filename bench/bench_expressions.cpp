@@ -2,7 +2,8 @@
 // variables bound. Ours resolves every name through the host's callback on every evaluation (the
 // contract graphs need: names read live values), muparser reads bound doubles. Two levels of ours:
 // the platform evaluator with a host answering from fields, and Vyre's front end (cache lookup by
-// text, the resolver, the typed conversion to a float setting).
+// text, the resolver, the typed conversion to a float setting), once with a resolver answering
+// through reflected values and once through its direct path.
 //
 // The "allocs" counter is heap allocations per evaluation (AllocationCounter); it must stay 0.
 
@@ -51,6 +52,28 @@ public:
     }
 };
 
+// The same answered straight into the expression's value, skipping the reflected value.
+class DirectResolver final : public Vyre::IParameterResolver {
+public:
+    Values values;
+    rttr::variant Resolve(const std::string& name, const Vyre::NodeFlowData*) override {
+        hasErrorInResolving = false;
+        const int i = Values::Index(name);
+        if (i >= 0 && i < VARIABLES) return static_cast<float>(values.d[i]);
+        hasErrorInResolving = true;
+        return {};
+    }
+    void ResolveInto(const std::string& name, const Vyre::NodeFlowData*,
+                     platform::ExpressionValue& out) override {
+        hasErrorInResolving = false;
+        const int i = Values::Index(name);
+        if (i >= 0 && i < VARIABLES)
+            out.Set(static_cast<float>(values.d[i]));
+        else
+            hasErrorInResolving = true;
+    }
+};
+
 void Report(benchmark::State& state, const bench::AllocationScope& allocations) {
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
@@ -74,8 +97,8 @@ void Platform(benchmark::State& state, const std::string& text) {
     Report(state, allocations);
 }
 
-void FrontEnd(benchmark::State& state, const std::string& text) {
-    FieldResolver resolver;
+template <typename Resolver> void FrontEnd(benchmark::State& state, const std::string& text) {
+    Resolver resolver;
     (void)Vyre::ExpressionEvaluator::EvaluateExpression<float>(text, &resolver, nullptr);
     if (Vyre::ExpressionEvaluator::hasErrorInEvaluation) {
         state.SkipWithError(Vyre::ExpressionEvaluator::errorMessage.c_str());
@@ -110,7 +133,10 @@ void BM_Short_Platform(benchmark::State& state) {
     Platform(state, SHORT_TEXT);
 }
 void BM_Short_FrontEnd(benchmark::State& state) {
-    FrontEnd(state, SHORT_TEXT);
+    FrontEnd<FieldResolver>(state, SHORT_TEXT);
+}
+void BM_Short_FrontEndDirect(benchmark::State& state) {
+    FrontEnd<DirectResolver>(state, SHORT_TEXT);
 }
 void BM_Short_MuParser(benchmark::State& state) {
     MuParser(state, SHORT_TEXT);
@@ -119,7 +145,10 @@ void BM_TenTerms_Platform(benchmark::State& state) {
     Platform(state, LONG_TEXT);
 }
 void BM_TenTerms_FrontEnd(benchmark::State& state) {
-    FrontEnd(state, LONG_TEXT);
+    FrontEnd<FieldResolver>(state, LONG_TEXT);
+}
+void BM_TenTerms_FrontEndDirect(benchmark::State& state) {
+    FrontEnd<DirectResolver>(state, LONG_TEXT);
 }
 void BM_TenTerms_MuParser(benchmark::State& state) {
     MuParser(state, LONG_TEXT);
@@ -137,9 +166,11 @@ void BM_Parse_TenTerms(benchmark::State& state) {
 
 BENCHMARK(BM_Short_Platform);
 BENCHMARK(BM_Short_FrontEnd);
+BENCHMARK(BM_Short_FrontEndDirect);
 BENCHMARK(BM_Short_MuParser);
 BENCHMARK(BM_TenTerms_Platform);
 BENCHMARK(BM_TenTerms_FrontEnd);
+BENCHMARK(BM_TenTerms_FrontEndDirect);
 BENCHMARK(BM_TenTerms_MuParser);
 BENCHMARK(BM_Parse_TenTerms);
 

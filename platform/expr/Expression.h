@@ -48,8 +48,29 @@ struct ExpressionNode {
     std::int32_t c = 0;
 };
 
+// One step of the flat form of a tree: the same nodes in evaluation order, reading operands from
+// a small stack, so the common arithmetic on names and literals needs no recursion.
+enum class ExpressionStepKind : std::uint8_t {
+    LITERAL,        // push literals[operand]
+    NAME,           // push the host's value of names[operand]
+    TREE,           // push the value of the subtree at node (calls, members, logic, conditionals)
+    NEGATE,         // negate the top, as node does
+    BINARY,         // pop the right operand and combine it into the new top, as node does
+    BINARY_LITERAL, // combine literals[operand] into the top, as node does
+};
+
+struct ExpressionStep {
+    ExpressionStepKind kind = ExpressionStepKind::LITERAL;
+    ExpressionOp op = ExpressionOp::LITERAL;
+    std::int32_t node = 0;
+    std::int32_t operand = 0;
+};
+
 class Expression {
 public:
+    // Deeper operand stacks than this keep to the tree walk; the stack lives on the caller's frame.
+    static constexpr int MAX_STACK_DEPTH = 12;
+
     // Evaluates against `host`. An error says what failed and at which column.
     Result<ExpressionValue> Evaluate(IExpressionHost& host) const;
     // The same without a result object, for callers on a hot path: false with `error` set on failure.
@@ -68,6 +89,12 @@ private:
     std::vector<std::string> names;
     std::vector<std::int32_t> callArguments;
     std::int32_t root = 0;
+
+    // Built once after the parse; empty when the tree needs a deeper stack than MAX_STACK_DEPTH.
+    void Compile();
+    void CompileNode(std::int32_t index, int depth, int& deepest);
+    std::vector<ExpressionStep> program;
+    int stackDepth = 0;
 };
 
 } // namespace platform

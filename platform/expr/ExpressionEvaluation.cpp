@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <rttr/instance.h>
 #include <rttr/property.h>
 #include <rttr/type>
@@ -179,38 +180,8 @@ bool ExpressionEvaluation::Eval(int index, ExpressionValue& out) {
         return Call(index, out);
     case ExpressionOp::MEMBER:
         return Member(index, out);
-    case ExpressionOp::NEGATE: {
-        if (!Eval(node.a, out)) return false;
-        switch (out.Type()) {
-        case ExpressionType::INT32: {
-            const std::int32_t v = out.Get<std::int32_t>();
-            if (v == std::numeric_limits<std::int32_t>::min())
-                out.Set(-std::int64_t{v});
-            else
-                out.Set(-v);
-            return true;
-        }
-        case ExpressionType::INT64:
-            if (out.Get<std::int64_t>() == std::numeric_limits<std::int64_t>::min())
-                return Fail(index, "Integer overflow in '-'");
-            out.Set(-out.Get<std::int64_t>());
-            return true;
-        case ExpressionType::FLOAT:
-            out.Set(-out.Get<float>());
-            return true;
-        case ExpressionType::DOUBLE:
-            out.Set(-out.Get<double>());
-            return true;
-        case ExpressionType::VECTOR2:
-            out.Set(-out.Get<glm::vec2>());
-            return true;
-        case ExpressionType::VECTOR3:
-            out.Set(-out.Get<glm::vec3>());
-            return true;
-        default:
-            return Fail(index, "Cannot apply '-' to " + out.TypeName());
-        }
-    }
+    case ExpressionOp::NEGATE:
+        return Eval(node.a, out) && Negate(index, out);
     case ExpressionOp::NOT:
         if (!Eval(node.a, out)) return false;
         if (!out.Is<bool>()) return Fail(index, "Cannot apply '!' to " + out.TypeName());
@@ -245,10 +216,133 @@ bool ExpressionEvaluation::Eval(int index, ExpressionValue& out) {
             right = expression.literals[static_cast<std::size_t>(second.a)];
         else if (!Eval(node.b, right))
             return false;
-        if (node.op >= ExpressionOp::LESS) return Compare(index, out, right, out);
-        return Arithmetic(index, out, right, out);
+        return Binary(index, node.op, out, right);
     }
     }
+}
+
+bool ExpressionEvaluation::Negate(int index, ExpressionValue& out) {
+    switch (out.Type()) {
+    case ExpressionType::INT32: {
+        const std::int32_t v = out.Get<std::int32_t>();
+        if (v == std::numeric_limits<std::int32_t>::min())
+            out.Set(-std::int64_t{v});
+        else
+            out.Set(-v);
+        return true;
+    }
+    case ExpressionType::INT64:
+        if (out.Get<std::int64_t>() == std::numeric_limits<std::int64_t>::min())
+            return Fail(index, "Integer overflow in '-'");
+        out.Set(-out.Get<std::int64_t>());
+        return true;
+    case ExpressionType::FLOAT:
+        out.Set(-out.Get<float>());
+        return true;
+    case ExpressionType::DOUBLE:
+        out.Set(-out.Get<double>());
+        return true;
+    case ExpressionType::VECTOR2:
+        out.Set(-out.Get<glm::vec2>());
+        return true;
+    case ExpressionType::VECTOR3:
+        out.Set(-out.Get<glm::vec3>());
+        return true;
+    default:
+        return Fail(index, "Cannot apply '-' to " + out.TypeName());
+    }
+}
+
+bool ExpressionEvaluation::Binary(int index, ExpressionOp op, ExpressionValue& left,
+                                  const ExpressionValue& right) {
+    // Floating arithmetic inline, with Arithmetic's typing: a double on either side makes a double,
+    // otherwise a float on either side a float.
+    const ExpressionType lt = left.Type(), rt = right.Type();
+    if (op >= ExpressionOp::ADD && op <= ExpressionOp::MODULO && left.IsNumber() && right.IsNumber()) {
+        double a = 0, b = 0;
+        if (lt == ExpressionType::DOUBLE || rt == ExpressionType::DOUBLE) {
+            left.ToDouble(a);
+            right.ToDouble(b);
+            left.Set(FloatOp<double>(op, a, b));
+            return true;
+        }
+        if (lt == ExpressionType::FLOAT || rt == ExpressionType::FLOAT) {
+            left.ToDouble(a);
+            right.ToDouble(b);
+            left.Set(FloatOp<float>(op, static_cast<float>(a), static_cast<float>(b)));
+            return true;
+        }
+    }
+    if (op >= ExpressionOp::LESS) return Compare(index, left, right, left);
+    return Arithmetic(index, left, right, left);
+}
+
+namespace {
+
+// The operand stack of one run: slot 0 is the caller's result, the others live in this frame and
+// are built only as deep as the program reaches.
+class StepStack {
+public:
+    StepStack(ExpressionValue& result, int depth) : count(depth) {
+        slots[0] = &result;
+        for (int i = 1; i < count; ++i)
+            slots[i] = new (&storage[i]) ExpressionValue();
+    }
+    ~StepStack() {
+        for (int i = 1; i < count; ++i)
+            slots[i]->~ExpressionValue();
+    }
+    StepStack(const StepStack&) = delete;
+    StepStack& operator=(const StepStack&) = delete;
+
+    ExpressionValue& operator[](int i) { return *slots[i]; }
+
+private:
+    struct alignas(ExpressionValue) Slot {
+        unsigned char bytes[sizeof(ExpressionValue)];
+    };
+    int count;
+    ExpressionValue* slots[Expression::MAX_STACK_DEPTH];
+    Slot storage[Expression::MAX_STACK_DEPTH];
+};
+
+} // namespace
+
+bool ExpressionEvaluation::Run(ExpressionValue& out) {
+    const std::vector<ExpressionStep>& program = expression.program;
+    if (program.empty()) return Eval(expression.root, out);
+    StepStack stack(out, expression.stackDepth);
+    int top = -1;
+    for (const ExpressionStep& step : program) {
+        switch (step.kind) {
+        case ExpressionStepKind::LITERAL:
+            stack[++top] = expression.literals[static_cast<std::size_t>(step.operand)];
+            break;
+        case ExpressionStepKind::NAME: {
+            ExpressionValue& value = stack[++top];
+            value.SetNone();
+            host.OnParameter(expression.names[static_cast<std::size_t>(step.operand)], value);
+            if (failed) return false;
+            break;
+        }
+        case ExpressionStepKind::TREE:
+            if (!Eval(step.node, stack[++top])) return false;
+            break;
+        case ExpressionStepKind::NEGATE:
+            if (!Negate(step.node, stack[top])) return false;
+            break;
+        case ExpressionStepKind::BINARY:
+            --top;
+            if (!Binary(step.node, step.op, stack[top], stack[top + 1])) return false;
+            break;
+        case ExpressionStepKind::BINARY_LITERAL:
+            if (!Binary(step.node, step.op, stack[top],
+                        expression.literals[static_cast<std::size_t>(step.operand)]))
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 
 bool ExpressionEvaluation::Arithmetic(int index, ExpressionValue& l, const ExpressionValue& r,

@@ -1,6 +1,7 @@
 #pragma once
-// One run of an Expression against a host: walks the tree, keeps the first error. Lives on the
-// stack of Expression::Evaluate, so parses stay immutable and evaluations may nest.
+// One run of an Expression against a host: steps through its flat program (walking the tree for
+// the subtrees the program leaves to it), keeps the first error. Lives on the stack of
+// Expression::Evaluate, so parses stay immutable and evaluations may nest.
 
 #include "platform/expr/Expression.h"
 #include "platform/expr/ExpressionValue.h"
@@ -17,6 +18,8 @@ public:
     ExpressionEvaluation(const Expression& expression, IExpressionHost& host)
         : expression(expression), host(host) {}
 
+    // The whole expression, through its flat program where it has one. False on failure.
+    bool Run(ExpressionValue& out);
     // False when the node failed; the reason is in error.
     bool Eval(int node, ExpressionValue& out);
 
@@ -28,6 +31,8 @@ private:
 
     bool Fail(int node, std::string what);
     bool Call(int node, ExpressionValue& out);
+    bool Negate(int node, ExpressionValue& out);
+    bool Binary(int node, ExpressionOp op, ExpressionValue& left, const ExpressionValue& right);
     bool Member(int node, ExpressionValue& out);
     bool Arithmetic(int node, ExpressionValue& left, const ExpressionValue& right, ExpressionValue& out);
     bool Compare(int node, const ExpressionValue& left, const ExpressionValue& right, ExpressionValue& out);

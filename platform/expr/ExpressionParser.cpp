@@ -62,6 +62,7 @@ public:
         if (!Expr(out.root)) return false;
         SkipSpace();
         if (pos < text.size()) return Fail(pos, "Unexpected " + Describe(pos));
+        out.Compile();
         return true;
     }
 

@@ -39,10 +39,18 @@ std::unordered_map<std::string, CachedExpression, TextHash, std::equal_to<>>& Ca
     return cache;
 }
 
+// The entry found last: a setting evaluated every frame asks for the same text again and again,
+// and comparing it is cheaper than hashing it. Entries are never erased, so the pointer stays good.
+std::pair<const std::string, CachedExpression>* lastFound = nullptr;
+
 CachedExpression& CachedFor(const std::string& text) {
+    if (lastFound != nullptr && lastFound->first == text) return lastFound->second;
     auto& cache = Cache();
     auto found = cache.find(text);
-    if (found != cache.end()) return found->second;
+    if (found != cache.end()) {
+        lastFound = &*found;
+        return found->second;
+    }
     CachedExpression entry;
     auto parsed = platform::ExpressionParser::Parse(text);
     if (parsed.Ok())
@@ -290,7 +298,7 @@ void ExpressionEvaluator::EvaluateParameter(const std::string& name, ExpressionV
     const bool hadError = hasErrorInEvaluation;
     std::string earlier;
     if (hadError) earlier = std::move(errorMessage);
-    result.SetFromVariant(resolver->Resolve(name, collection));
+    resolver->ResolveInto(name, collection, result);
     if (hadError) {
         hasErrorInEvaluation = true;
         errorMessage = std::move(earlier);

@@ -212,3 +212,35 @@ TEST(Expression, HostileTextIsRefusedNotFollowed) {
     ASSERT_TRUE(sum.Ok()) << sum.ErrorText();
     EXPECT_EQ(sum.Value().Get<std::int32_t>(), 501);
 }
+
+// Right-nested operands need one stack slot per level: shallow texts run flat, deep ones walk the
+// tree. Both must read names in text order and give the same values and errors.
+TEST(Expression, DeepAndShallowNestingAgree) {
+    for (const int levels : {1, 2, 11, 12, 13, 20}) {
+        std::string text = "a";
+        std::string failing = "s";
+        double expected = 10;
+        std::vector<std::string> order = {"a"};
+        for (int i = 0; i < levels; ++i) {
+            const bool even = i % 2 == 0;
+            text = std::string(even ? "b" : "a") + " - (" + text + ")";
+            failing = "1 * (" + failing + " - 1)";
+            expected = (even ? 2.5 : 10.0) - expected;
+            order.insert(order.begin(), even ? "b" : "a");
+        }
+        TableHost host;
+        host.values["a"] = std::int32_t{10};
+        host.values["b"] = 2.5;
+        host.values["s"] = std::string("text");
+        auto result = Eval(text, host);
+        ASSERT_TRUE(result.Ok()) << levels << ": " << result.ErrorText();
+        EXPECT_EQ(result.Value().Type(), ExpressionType::DOUBLE);
+        EXPECT_DOUBLE_EQ(result.Value().Get<double>(), expected) << levels;
+        EXPECT_EQ(host.namesRead, order) << levels;
+
+        auto error = Eval(failing, host);
+        ASSERT_FALSE(error.Ok()) << levels;
+        const std::string column = std::to_string(5 * levels + 3);
+        EXPECT_EQ(error.ErrorText(), "Cannot apply '-' to string and int32 at column " + column) << levels;
+    }
+}
