@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
+#include "platform/reflect/JsonTreePath.h"
 #include "platform/reflect/JsonValue.h"
 
 #include <cstdint>
@@ -49,14 +50,10 @@ Error FileError(const std::string& file, std::string message) {
 // Where the first value nested deeper than the limit sits, or empty when none is. Walked with an
 // explicit stack: a recursive walk is what the limit protects against.
 std::string TooDeep(const nlohmann::json& root, std::size_t limit) {
-    struct Level {
-        const nlohmann::json* value;
-        nlohmann::json::const_iterator next;
-    };
-    std::vector<Level> stack;
+    std::vector<JsonTreeLevel> stack;
     if (root.is_structured()) stack.push_back({&root, root.cbegin()});
     while (!stack.empty()) {
-        Level& top = stack.back();
+        JsonTreeLevel& top = stack.back();
         if (top.next == top.value->cend()) {
             stack.pop_back();
             if (!stack.empty()) ++stack.back().next;
@@ -67,18 +64,7 @@ std::string TooDeep(const nlohmann::json& root, std::size_t limit) {
             ++top.next;
             continue;
         }
-        if (stack.size() >= limit) {
-            std::string path;
-            for (const Level& level : stack) {
-                if (level.value->is_object()) {
-                    if (!path.empty()) path += '.';
-                    path += level.next.key();
-                } else {
-                    path += '[' + std::to_string(level.next - level.value->cbegin()) + ']';
-                }
-            }
-            return path;
-        }
+        if (stack.size() >= limit) return JsonTreePath(stack);
         stack.push_back({&child, child.cbegin()});
     }
     return {};
