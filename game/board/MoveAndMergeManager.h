@@ -16,7 +16,7 @@ public:
     MoveAndMergeManager() {}
 
     platform::Event<> OnTurretMerge;
-    platform::Event<> OnTurretSold; // the held turret went into the recycle bin
+    platform::Event<> OnTurretSold;                      // the held turret went into the recycle bin
     platform::Event<platform::GameObject*> OnTurretMove; // the destination slot's object
     platform::Ref<TurretNode> _turretsCurrentNode;
     platform::Ref<platform::GameObject> holdingTurret;
