@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace Vyre;
 
 namespace {
@@ -54,14 +56,33 @@ TEST_F(VyreTweenTest, AFrameThatJumpsPastTheEndReportsOnlyTheEnd) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(VyreTweenTest, ACompletionThatStartsATweenHasItAdvancedInTheSameFrame) {
+TEST_F(VyreTweenTest, ATweenStartedByACompletionTakesItsFirstStepNextFrame) {
     float second = -1;
     VyreTween::To(nullptr, 0, 1, 0.1f)
         ->OnComplete(
             [&] { VyreTween::To(nullptr, 0, 1, 1)->OnUpdate([&](float v) { second = v; })->Start(); })
         ->Start();
     Frame(0.1f);
+    EXPECT_EQ(second, -1.0f);
+    Frame(0.1f);
     EXPECT_NEAR(second, 0.1f, 1e-5f);
+}
+
+TEST_F(VyreTweenTest, AShortTimerThatRestartsItselfLetsEveryFrameEnd) {
+    // Before, a frame longer than the delay advanced each new timer in the same walk, for ever.
+    int fired = 0;
+    std::function<void()> restart = [&] {
+        ++fired;
+        VyreTween::DelayedCall(0.01f, restart);
+    };
+    VyreTween::DelayedCall(0.01f, restart);
+    Frame(0.5f);
+    EXPECT_EQ(fired, 1);
+    Frame(0.5f);
+    Frame(0.5f);
+    EXPECT_EQ(fired, 3);
+    // The pending one stays registered and its chain starts nothing in the meantime.
+    EXPECT_EQ(VyreTween::ActiveTweens().size(), 1u);
 }
 
 TEST_F(VyreTweenTest, KilledInsideItsOwnCompletionItIsPooledOnce) {
