@@ -100,6 +100,31 @@ TEST_F(VyreTweenTest, KilledInsideItsOwnCompletionItIsPooledOnce) {
     EXPECT_EQ(reused->GetFrom(), 5.0f);
 }
 
+TEST_F(VyreTweenTest, ThePoolHandsOutTheOldestCleanedTweenFirst) {
+    // Enough tweens that the pool's ring wraps round and then grows while wrapped.
+    auto make = [](int n) {
+        std::vector<VyreTween*> made;
+        for (int i = 0; i < n; ++i)
+            made.push_back(VyreTween::To(nullptr, 0, 1, 1));
+        return made;
+    };
+    auto kill = [](const std::vector<VyreTween*>& tweens) {
+        for (VyreTween* t : tweens)
+            t->Kill(false);
+    };
+    const std::vector<VyreTween*> all = make(130);
+    const std::vector<VyreTween*> first(all.begin(), all.begin() + 100), later(all.begin() + 100, all.end());
+    kill(first);
+    const std::vector<VyreTween*> half = make(50);
+    EXPECT_EQ(half, std::vector<VyreTween*>(first.begin(), first.begin() + 50));
+    kill(half);
+    kill(later);
+    std::vector<VyreTween*> expected(first.begin() + 50, first.end());
+    expected.insert(expected.end(), half.begin(), half.end());
+    expected.insert(expected.end(), later.begin(), later.end());
+    EXPECT_EQ(make(static_cast<int>(expected.size())), expected);
+}
+
 TEST_F(VyreTweenTest, KillCompletesOnlyWhenAsked) {
     VyreTween* a = Recorded(0, 3, 1);
     a->Start();
