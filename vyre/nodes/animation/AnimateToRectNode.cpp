@@ -44,9 +44,9 @@ struct RectMotion {
 
 } // namespace
 
-platform::Transform* AnimateToRectNode::ResolveTowards() const {
+platform::Transform* AnimateToRectNode::ResolveTowards() {
     VyreController* controller = Controller();
-    auto& model = const_cast<AnimateToRectNode*>(this)->Model();
+    AnimateToRectNodeModel& model = Model();
     if (controller == nullptr || model.toTarget.empty()) return nullptr;
     bool valid = false;
     platform::Object* object = controller->GetReferenceValue(model.toTarget, valid);

@@ -16,7 +16,7 @@ class AnimateToRectNode : public AnimationNodeBase<AnimateToRectNodeModel> {
 public:
     VyreTween* AnimateOnTarget(platform::Transform* target, NodeFlowData& flowData) override;
     // The goal named by toTarget in the controller's reference table, null when there is none.
-    platform::Transform* ResolveTowards() const;
+    platform::Transform* ResolveTowards();
 
     RTTR_ENABLE(AnimationNodeBase<AnimateToRectNodeModel>)
 };

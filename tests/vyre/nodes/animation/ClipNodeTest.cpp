@@ -5,6 +5,7 @@
 #include "vyre/nodes/animation/VyreAnimation.h"
 
 #include "platform/anim/AnimationClip.h"
+#include "support/ScratchContent.h"
 
 #include <string>
 
@@ -145,6 +146,27 @@ TEST_F(ClipNode, TheAssetRoundTripsThroughBytesAndRefusesBrokenCurves) {
     ASSERT_FALSE(status.Ok());
     EXPECT_EQ(status.GetError().field, "_animationCurves.m_AnchoredPosition.x.keys");
     EXPECT_EQ(target.Duration(), 2.0f);
+}
+
+TEST(VyreAnimationContent, LoadsFromJsonAndABadCurveNamesItsKeys) {
+    platform::test::ScratchContent content("vyre-animation");
+    content.Write("anim/Rise.json", R"({"class": "VyreAnimation", "_duration": 2, "_animationCurves": {
+        "m_AnchoredPosition.y": {"keys": [{"time": 0, "value": 0}, {"time": 2, "value": 30}]}}})");
+    content.Write("anim/Broken.json", R"({"class": "VyreAnimation", "_duration": 1, "_animationCurves": {
+        "m_AnchoredPosition.x": {"keys": [{"time": 1, "value": 0}, {"time": 0, "value": 1}]}}})");
+    content.Write("anim/NotAMap.json", R"({"class": "VyreAnimation", "_animationCurves": [1, 2]})");
+    auto rise = platform::AssetDatabase::LoadDataAsset<VyreAnimation>("anim/Rise.json");
+    ASSERT_TRUE(rise.Ok()) << rise.ErrorText();
+    EXPECT_EQ(rise.Value()->Duration(), 2.0f);
+    EXPECT_EQ(rise.Value()->AnimationCurves().at("m_AnchoredPosition.y").Evaluate(2.0f), 30.0f);
+    auto broken = platform::AssetDatabase::LoadDataAsset<VyreAnimation>("anim/Broken.json");
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_NE(broken.ErrorText().find("_animationCurves.m_AnchoredPosition.x.keys"), std::string::npos)
+        << broken.ErrorText();
+    auto notAMap = platform::AssetDatabase::LoadDataAsset<VyreAnimation>("anim/NotAMap.json");
+    ASSERT_FALSE(notAMap.Ok());
+    EXPECT_NE(notAMap.ErrorText().find("expected an object of curves by property name"), std::string::npos)
+        << notAMap.ErrorText();
 }
 
 } // namespace
