@@ -7,6 +7,7 @@
 #include "game/battle/StagePanelController.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/LoadGameManager.h"
+#include "game/ui/GraphEventRelay.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneSingleton.h"
@@ -270,16 +271,17 @@ bool Spawner::StageHasActiveReward(int stage) const {
     return s.waveReward != nullptr && !s.hasRewarded;
 }
 
-void Spawner::ShowAfterStagePopup(const std::string& background, const std::string& state,
-                                  const std::string& label) {
+platform::Popup* Spawner::ShowAfterStagePopup(const std::string& background, const std::string& state,
+                                              const std::string& label) {
     platform::PopupService* service = platform::PopupService::instance;
-    if (service == nullptr) return;
+    if (service == nullptr) return nullptr;
     platform::Popup* popup = service->GetPopup("AfterStagePopup");
-    if (popup == nullptr) return;
+    if (popup == nullptr) return nullptr;
     popup->SetImage(0, background);
     popup->SetImage(1, state);
     popup->SetLabel(0, label);
     popup->Show();
+    return popup;
 }
 
 void Spawner::CreateVictoryPopup() {
@@ -294,7 +296,11 @@ void Spawner::CreateFailurePopup() {
 
 void Spawner::CreateBossPopup() {
     Log::Info("creating boss popup");
-    ShowAfterStagePopup(bossBgSprite, bossStateSprite, "Boss Fight!");
+    platform::Popup* popup = ShowAfterStagePopup(bossBgSprite, bossStateSprite, "Boss Fight!");
+    // The warning's title pulses while the popup is up (its graph loops until the popup goes).
+    if (popup != nullptr && !popup->labels.empty())
+        if (platform::Text* title = popup->labels[0].Get())
+            GraphEventRelay::SendWhenShown(*popup, *title->GetGameObject(), "Pulse");
 }
 
 } // namespace game

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Popup;
+}
+
 namespace game {
 
 class Spawner : public platform::Component {
@@ -85,8 +89,8 @@ protected:
 
 private:
     platform::Routine SpawnStage();
-    void ShowAfterStagePopup(const std::string& background, const std::string& state,
-                             const std::string& label);
+    platform::Popup* ShowAfterStagePopup(const std::string& background, const std::string& state,
+                                         const std::string& label);
     int StageCount() const;
     // The last stage of the last level, played again once the game is finished.
     void StayOnLastStage();

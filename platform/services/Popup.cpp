@@ -1,9 +1,11 @@
 #include "platform/services/Popup.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TimedDestroy.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/services/PopupService.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace platform {
 
@@ -60,7 +62,16 @@ void Popup::Close() {
     if (closed) return;
     closed = true;
     onClosed.Invoke();
-    Destroy(GetGameObject());
+    if (closeDelaySeconds > 0.0f) {
+        // On screen a little longer for its closing animation, but no longer clickable.
+        if (auto* group = GetGameObject()->GetComponent<CanvasGroup>()) {
+            group->interactable = false;
+            group->blocksRaycasts = false;
+        }
+        DestroyAfter(GetGameObject(), closeDelaySeconds);
+    } else {
+        Destroy(GetGameObject());
+    }
     if (PopupService* service = PopupService::instance) service->Closed(this);
 }
 

@@ -25,6 +25,9 @@ public:
     std::vector<Ref<Text>> labels;
     std::vector<Ref<Image>> images;
     float autoCloseSeconds = 0.0f; // 0: stays until closed
+    // How long a closed popup stays on screen before it is destroyed (game time), so a closing
+    // animation can play; it takes no input meanwhile. 0: destroyed at the end of the frame.
+    float closeDelaySeconds = 0.0f;
     // false: opens at once over whatever is open (a window opened from inside another one).
     bool queued = true;
     // Optional arrow or marker that PointAt puts on a place of the world, its pivot on the place
@@ -44,7 +47,8 @@ public:
     void Show();
     // Puts `pointer` where the main camera shows `worldPosition` (the slot a notice is about).
     void PointAt(const glm::vec3& worldPosition);
-    // Raises onClosed and destroys the popup object (at the end of the frame). Once only.
+    // Raises onClosed and destroys the popup object (at the end of the frame, or closeDelaySeconds
+    // later). Once only.
     void Close();
     bool IsShown() const;
     bool IsWaiting() const { return waiting && !closed; }

@@ -1,5 +1,6 @@
 // Content sets up popups; the automation console fills, shows and closes them.
 #include "platform/assets/AssetReferences.h"
+#include "platform/assets/FieldRules.h"
 #include "platform/reflect/EventRegistration.h"
 #include "platform/services/Popup.h"
 
@@ -14,6 +15,7 @@ RTTR_REGISTRATION {
         .property("labels", &Popup::labels)
         .property("images", &Popup::images)
         .property("autoCloseSeconds", &Popup::autoCloseSeconds)
+        .property("closeDelaySeconds", &Popup::closeDelaySeconds)
         .property("queued", &Popup::queued)
         .property("pointer", &Popup::pointer)
         .method("SetLabel", &Popup::SetLabel)
@@ -27,4 +29,5 @@ RTTR_REGISTRATION {
     RegisterEvent<Popup>("onShown", &Popup::onShown);
     RegisterEvent<Popup>("onClosed", &Popup::onClosed);
     RegisterObjectReferences<Popup>();
+    FieldRules::AtLeast<Popup>("closeDelaySeconds", 0.0);
 }

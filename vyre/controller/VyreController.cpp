@@ -218,7 +218,9 @@ void VyreController::Update() {
 
 void VyreController::OnDestroy() {
     VyreCore::Instance().Unbind(this);
-    if (_graphInstance != nullptr) _graphInstance->StopActiveTweens(nullptr);
+    // Every tween the instance started, sub-graphs' and owned ones included: none may call back
+    // into a graph that is going away.
+    if (_graphInstance != nullptr) _graphInstance->Stop();
 }
 
 } // namespace Vyre

@@ -79,4 +79,5 @@ RTTR_REGISTRATION {
     add(Tag<platform::Ref<platform::Transform>>{}, "Parameter<Transform>");
     add(Tag<platform::Ref<platform::RectTransform>>{}, "Parameter<RectTransform>");
     add(Tag<platform::Ref<platform::GameObject>>{}, "Parameter<GameObject>");
+    add(Tag<EaseType>{}, "Parameter<EaseType>");
 }

@@ -12,5 +12,6 @@ template class Parameter<glm::vec3>;
 template class Parameter<platform::Ref<platform::Transform>>;
 template class Parameter<platform::Ref<platform::RectTransform>>;
 template class Parameter<platform::Ref<platform::GameObject>>;
+template class Parameter<EaseType>;
 
 } // namespace Vyre

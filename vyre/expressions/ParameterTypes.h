@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Color.h"
 #include "vyre/expressions/ParameterT.h"
+#include "vyre/tween/EaseType.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -27,6 +28,7 @@ using Vector3Parameter = Parameter<glm::vec3>;
 using TransformParameter = Parameter<platform::Ref<platform::Transform>>;
 using RectTransformParameter = Parameter<platform::Ref<platform::RectTransform>>;
 using GameObjectParameter = Parameter<platform::Ref<platform::GameObject>>;
+using EaseTypeParameter = Parameter<EaseType>;
 
 extern template class Parameter<bool>;
 extern template class Parameter<std::int32_t>;
@@ -38,5 +40,6 @@ extern template class Parameter<glm::vec3>;
 extern template class Parameter<platform::Ref<platform::Transform>>;
 extern template class Parameter<platform::Ref<platform::RectTransform>>;
 extern template class Parameter<platform::Ref<platform::GameObject>>;
+extern template class Parameter<EaseType>;
 
 } // namespace Vyre

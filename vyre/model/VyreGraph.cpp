@@ -20,7 +20,10 @@ bool Blank(std::string_view text) {
 
 } // namespace
 
-VyreGraph::~VyreGraph() = default;
+VyreGraph::~VyreGraph() {
+    // Callbacks of tweens still running point into this graph's nodes.
+    Stop();
+}
 
 NodeBase* VyreGraph::AddNode(std::shared_ptr<NodeBase> node) {
     if (!LG_ASSERT(node != nullptr, "AddNode needs a node")) return nullptr;
@@ -178,29 +181,58 @@ void VyreGraph::OutputExecuted(OutputNode* node, NodeFlowData& flowData) {
 }
 
 void VyreGraph::AddActiveTween(IActiveTween* tween) {
-    _activeTweens.push_back(tween);
+    if (tween != nullptr) _activeTweens.emplace_back(tween);
 }
 
 void VyreGraph::RemoveActiveTween(IActiveTween* tween) {
-    std::erase(_activeTweens, tween);
+    // Entries whose tween was recycled meanwhile (killed elsewhere) go too.
+    std::erase_if(_activeTweens, [&](const ActiveTweenHandle& h) { return h.tween == tween || !h.IsLive(); });
 }
 
+void VyreGraph::AddOwnedTween(IActiveTween* tween) {
+    if (tween != nullptr) _ownedTweens.emplace_back(tween);
+}
+
+void VyreGraph::RemoveOwnedTween(IActiveTween* tween) {
+    std::erase_if(_ownedTweens, [&](const ActiveTweenHandle& h) { return h.tween == tween || !h.IsLive(); });
+}
+
+namespace {
+
+// Kills the matching live entries and drops them and every stale one. The kills run on a copy:
+// a kill runs no callback, but the list must not move under the walk all the same.
+template <typename Match> void KillTweens(std::vector<ActiveTweenHandle>& list, Match match) {
+    std::vector<ActiveTweenHandle> stopping;
+    for (const ActiveTweenHandle& h : list)
+        if (h.IsLive() && match(h)) stopping.push_back(h);
+    std::erase_if(list, [&](const ActiveTweenHandle& h) {
+        return !h.IsLive() || std::find_if(stopping.begin(), stopping.end(), [&](const ActiveTweenHandle& s) {
+                                  return s.tween == h.tween;
+                              }) != stopping.end();
+    });
+    for (const ActiveTweenHandle& h : stopping)
+        if (h.IsLive()) h.tween->Kill();
+}
+
+} // namespace
+
 void VyreGraph::StopActiveTweens(const void* target) {
-    std::vector<IActiveTween*> stopping;
-    for (IActiveTween* t : _activeTweens)
-        if (target == nullptr || t->GetTweenTarget() == target) stopping.push_back(t);
-    for (IActiveTween* t : stopping)
-        t->Kill();
-    std::erase_if(_activeTweens, [&](IActiveTween* t) {
-        return std::find(stopping.begin(), stopping.end(), t) != stopping.end();
+    KillTweens(_activeTweens, [&](const ActiveTweenHandle& h) {
+        return target == nullptr || h.tween->GetTweenTarget() == target;
     });
 }
 
 void VyreGraph::Stop() {
     StopActiveTweens(nullptr);
+    KillTweens(_ownedTweens, [](const ActiveTweenHandle&) { return true; });
     for (const auto& n : _nodes)
         if (auto* sub = dynamic_cast<SubGraphNode*>(n.get()))
             if (VyreGraph* instance = sub->ExistingSubGraph()) instance->Stop();
+}
+
+ExtractedClipCache& VyreGraph::GetExtractedClipCache() {
+    if (_extractedClipCache == nullptr) _extractedClipCache = std::make_unique<ExtractedClipCache>();
+    return *_extractedClipCache;
 }
 
 void VyreGraph::SendEvent(std::string_view eventName, platform::Transform* target) {

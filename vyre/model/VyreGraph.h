@@ -17,6 +17,7 @@
 #include "vyre/model/NodeBase.h"
 #include "vyre/model/NodeConnection.h"
 #include "vyre/model/SerializationFormat.h"
+#include "vyre/nodes/animation/ExtractedClipCache.h"
 #include "vyre/variables/VyreVariables.h"
 
 #include "platform/assets/DataAsset.h"
@@ -116,9 +117,17 @@ public:
     void RemoveActiveTween(IActiveTween* tween);
     // Kills (without completing) every tween of `target`, or all of them for null.
     void StopActiveTweens(const void* target);
-    // All tweens, and those of every nested sub-graph instance.
+    // Tweens the graph owns but a stop by target never reaches (a label's per-character tweens):
+    // they die with the whole graph's stop.
+    void AddOwnedTween(IActiveTween* tween);
+    void RemoveOwnedTween(IActiveTween* tween);
+    // All tweens (owned ones included), and those of every nested sub-graph instance.
     void Stop();
-    const std::vector<IActiveTween*>& ActiveTweens() const { return _activeTweens; }
+    const std::vector<ActiveTweenHandle>& ActiveTweens() const { return _activeTweens; }
+    const std::vector<ActiveTweenHandle>& OwnedTweens() const { return _ownedTweens; }
+
+    // The graph's clips extracted into curves, made on first use.
+    ExtractedClipCache& GetExtractedClipCache();
 
     // Events.
     void SendEvent(std::string_view eventName, platform::Transform* target);
@@ -165,7 +174,9 @@ private:
     VyreGraph* _parentGraph = nullptr;
     bool _initialized = false;
     VyreController* _controller = nullptr;
-    std::vector<IActiveTween*> _activeTweens;
+    std::vector<ActiveTweenHandle> _activeTweens;
+    std::vector<ActiveTweenHandle> _ownedTweens;
+    std::unique_ptr<ExtractedClipCache> _extractedClipCache;
     const VyreGraph* _sourceAsset = nullptr;
 };
 

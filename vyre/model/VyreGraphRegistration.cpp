@@ -21,7 +21,8 @@ RTTR_REGISTRATION {
         .property_readonly("GraphPath", &VyreGraph::GraphPath)
         .property_readonly("CurrentExecutionCount", &VyreGraph::CurrentExecutionCount)
         .property_readonly("IsBound", &VyreGraph::IsBound)
-        .method("Stop", &VyreGraph::Stop);
+        .method("Stop", &VyreGraph::Stop)
+        .method("GetExtractedClipCache", &VyreGraph::GetExtractedClipCache);
     platform::RegisterAssetReferences<VyreGraph>();
     // A graph asset's content: {"class": "VyreGraph", "name": ..., "graph": {"_nodes": [...], ...}},
     // read whole by the object-graph serializer (nodes and connections refer to each other).

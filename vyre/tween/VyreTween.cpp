@@ -80,7 +80,12 @@ VyreTween* VyreTween::OnComplete(std::function<void()> callback) {
 }
 
 void VyreTween::Report(float progress) {
-    if (_updateCallback) _updateCallback(EaseValue(from, to, progress, easeType));
+    if (!_updateCallback) return;
+    reporting = true;
+    _updateCallback(EaseValue(from, to, progress, easeType));
+    reporting = false;
+    // Killed from inside its own update: the clean-up left the callback to be released here.
+    if (pooled) _updateCallback = nullptr;
 }
 
 void VyreTween::Start() {
@@ -105,8 +110,9 @@ void VyreTween::Kill(bool complete) {
 void VyreTween::Finish() {
     const std::uint32_t mine = generation;
     if (_completeCallback) {
-        // The callback may start tweens or kill this one; a copy survives either.
-        std::function<void()> complete = _completeCallback;
+        // Moved out: the callback may start tweens or kill this one, and survives either.
+        std::function<void()> complete = std::move(_completeCallback);
+        _completeCallback = nullptr;
         complete();
     }
     // Killed inside the callback and already handed out again: it is somebody else's tween now.
@@ -117,6 +123,9 @@ void VyreTween::Clean() {
     running = false;
     if (pooled) return; // killed from inside its own completion: cleaned once already
     pooled = true;
+    // What the callbacks hold (a node's per-run state, handles) goes now, not at the next hand-out.
+    if (!reporting) _updateCallback = nullptr;
+    _completeCallback = nullptr;
     auto found = std::find(_activeTweens.begin(), _activeTweens.end(), this);
     if (found != _activeTweens.end()) _activeTweens.erase(found);
     _pooledTweens.PushBack(this);
@@ -125,14 +134,18 @@ void VyreTween::Clean() {
 bool VyreTween::Update(float deltaTime) {
     if (!running) return false;
     current += deltaTime;
+    const std::uint32_t mine = generation;
     if (current >= duration + delay) {
         current = duration + delay;
         Report(duration > 0.0f ? (current - delay) / duration : 1.0f);
+        // Killed by its own update (and maybe handed out again): nothing of it is left to finish.
+        if (pooled || generation != mine) return true;
         Finish();
         return true;
     }
     if (current > delay) Report((current - delay) / duration);
-    return false;
+    // An update that killed its own tween took it off the list: the walk must not skip the next.
+    return pooled || generation != mine;
 }
 
 } // namespace Vyre

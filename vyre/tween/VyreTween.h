@@ -10,6 +10,7 @@
 // callback) takes its first step in the next frame, so callbacks that keep starting short tweens
 // can never keep a frame from ending.
 
+#include "vyre/execution/IActiveTween.h"
 #include "vyre/tween/EaseType.h"
 #include "vyre/tween/TweenQueue.h"
 
@@ -20,7 +21,7 @@
 
 namespace Vyre {
 
-class VyreTween {
+class VyreTween : public IActiveTween {
 public:
     // A new registered tween, not running yet: set delay, ease and callbacks, then Start().
     static VyreTween* To(const void* target, float from, float to, float time);
@@ -37,6 +38,11 @@ public:
     void Start();
     // With complete: jumps to the end, reports the final value and completes; without: no callback.
     void Kill(bool complete);
+
+    // The graph's view: the target by identity, a kill without completion, the hand-out count.
+    const void* GetTweenTarget() const override { return target; }
+    void Kill() override { Kill(false); }
+    std::uint32_t GetGeneration() const override { return generation; }
     // The frame step; true when the tween finished in this call and removed itself.
     bool Update(float deltaTime);
 
@@ -82,6 +88,7 @@ private:
     bool pooled = false;
     std::uint32_t generation = 0; // counts the hand-outs of this object
     std::uint64_t createdInWalk = 0;
+    bool reporting = false; // inside the update callback, which must outlive its own call
     std::function<void(float)> _updateCallback;
     std::function<void()> _completeCallback;
 };

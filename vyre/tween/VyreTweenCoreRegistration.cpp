@@ -27,7 +27,9 @@ RTTR_REGISTRATION {
         .method("SetDelay", &VyreTween::SetDelay)
         .method("SetEase", &VyreTween::SetEase)
         .method("Start", &VyreTween::Start)
-        .method("Kill", &VyreTween::Kill)
+        .method("Kill", select_overload<void(bool)>(&VyreTween::Kill))
+        .method("GetTweenTarget", &VyreTween::GetTweenTarget)
+        .method("GetGeneration", &VyreTween::GetGeneration)
         .method("Update", &VyreTween::Update);
     registration::class_<EaseFunctions>("EaseFunctions")
         .property("defaultPeriod", &EaseFunctions::defaultPeriod)

@@ -161,6 +161,26 @@ TEST_F(VyreTweenTest, TheDriverIsOneHiddenSurvivorAndTimersRunOnIt) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(VyreTweenTest, ATweenKilledByItsOwnUpdateNeitherCompletesNorMakesTheWalkSkipTheNext) {
+    for (float length : {1.0f, 0.01f}) { // killed while moving, and in its final report
+        SCOPED_TRACE(length);
+        int completions = 0;
+        VyreTween* self = VyreTween::To(nullptr, 0, 1, length);
+        self->OnUpdate([&](float) {
+                self->Kill(false);
+                VyreTween::To(nullptr, 0, 1, 1)->Start(); // takes the object straight back from the pool
+            })
+            ->OnComplete([&] { ++completions; })
+            ->Start();
+        float next = -1;
+        VyreTween::To(nullptr, 0, 1, 1)->OnUpdate([&](float v) { next = v; })->Start();
+        Frame(0.1f);
+        EXPECT_EQ(completions, 0);
+        EXPECT_GT(next, 0.0f) << "the tween after the killed one was skipped";
+        VyreTween::CleanAll();
+    }
+}
+
 TEST(EaseFunctions, EvaluateNamesTheUnknownCurveAndTheBackCurvesUseTheDefaultAmplitude) {
     platform::LogCapture log;
     EXPECT_EQ(EaseFunctions::Evaluate(0.5f, 1.0f, static_cast<EaseType>(25)), 0.0f);

@@ -1,0 +1,56 @@
+#pragma once
+// Base of the nodes that change a property of the flow's target over time. Each execution builds
+// one tween (AnimateOnTarget), registers it with the graph before starting it (a tween that
+// finishes inside Start removes itself again) and fires output 0 with the flow it received when
+// the tween completes. A stop by target, the graph's stop or the controller's destruction kills the
+// tween without completion: the node then neither ends nor fires.
+//
+// The flow's current target is the transform under the reserved "target" attribute.
+
+#include "vyre/model/NodeBaseOf.h"
+#include "vyre/model/VyreGraph.h"
+#include "vyre/nodes/animation/AnimationTiming.h"
+#include "vyre/tween/VyreTween.h"
+
+#include "platform/core/Transform.h"
+
+namespace Vyre {
+
+template <typename TModel> class AnimationNodeBase : public NodeBaseOf<TModel> {
+public:
+    virtual void ExecuteOnTarget(platform::Transform* target, NodeFlowData& flowData) {
+        if (target == nullptr) {
+            ExecuteEnd(flowData, nullptr);
+            return;
+        }
+        VyreTween* tween = AnimateOnTarget(target, flowData);
+        if (tween == nullptr) {
+            ExecuteEnd(flowData, nullptr);
+            return;
+        }
+        tween->OnComplete([this, flowData, tween] { ExecuteEnd(flowData, tween); });
+        if (VyreGraph* graph = this->Graph()) graph->AddActiveTween(tween);
+        tween->Start();
+    }
+
+    // The node's tween, not started, or null when the work is done already or the node failed.
+    virtual VyreTween* AnimateOnTarget(platform::Transform* target, NodeFlowData& flowData) = 0;
+
+    void ExecuteEnd(const NodeFlowData& flowData, VyreTween* tween) {
+        if (tween != nullptr)
+            if (VyreGraph* graph = this->Graph()) graph->RemoveActiveTween(tween);
+        this->OnExecuteEnd();
+        this->OnExecuteOutput(0, flowData);
+    }
+
+    RTTR_ENABLE(NodeBaseOf<TModel>)
+
+protected:
+    void OnExecuteStart(NodeFlowData& flowData) override { ExecuteOnTarget(flowData.GetTarget(), flowData); }
+
+    bool ReadTiming(const NodeFlowData& flowData, AnimationTiming& timing) {
+        return AnimationTiming::Read(*this, this->Model(), flowData, timing);
+    }
+};
+
+} // namespace Vyre
