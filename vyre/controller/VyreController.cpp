@@ -218,7 +218,11 @@ void VyreController::Update() {
 
 void VyreController::OnDestroy() {
     VyreCore::Instance().Unbind(this);
-    if (_graphInstance != nullptr) _graphInstance->StopActiveTweens(nullptr);
+    if (_graphInstance == nullptr) return;
+    // Nothing the instance started may call back into it once it is gone: tweens of nested
+    // sub-graphs and every timer (the loop and fan-out ones that a graph stop leaves) included.
+    _graphInstance->Stop();
+    _graphInstance->KillTimers();
 }
 
 } // namespace Vyre

@@ -203,6 +203,13 @@ void VyreGraph::Stop() {
             if (VyreGraph* instance = sub->ExistingSubGraph()) instance->Stop();
 }
 
+void VyreGraph::KillTimers() {
+    _timers.KillAll();
+    for (const auto& n : _nodes)
+        if (auto* sub = dynamic_cast<SubGraphNode*>(n.get()))
+            if (VyreGraph* instance = sub->ExistingSubGraph()) instance->KillTimers();
+}
+
 void VyreGraph::SendEvent(std::string_view eventName, platform::Transform* target) {
     NodeFlowData data = NodeFlowDataFactory::Create(target);
     SendEvent(eventName, data);

@@ -11,6 +11,7 @@
 // those removed while it runs; listeners added while it runs wait for the next dispatch.
 
 #include "vyre/execution/FlowListener.h"
+#include "vyre/execution/GraphTimers.h"
 #include "vyre/execution/IActiveTween.h"
 #include "vyre/execution/NodeFlowData.h"
 #include "vyre/model/GraphReferences.h"
@@ -119,6 +120,10 @@ public:
     // All tweens, and those of every nested sub-graph instance.
     void Stop();
     const std::vector<IActiveTween*>& ActiveTweens() const { return _activeTweens; }
+    // Timers of this instance's nodes; a graph stop leaves the loop and fan-out ones running.
+    GraphTimers& Timers() { return _timers; }
+    // Kills, without completing, every timer of this instance and of its nested sub-graphs.
+    void KillTimers();
 
     // Events.
     void SendEvent(std::string_view eventName, platform::Transform* target);
@@ -166,6 +171,7 @@ private:
     bool _initialized = false;
     VyreController* _controller = nullptr;
     std::vector<IActiveTween*> _activeTweens;
+    GraphTimers _timers;
     const VyreGraph* _sourceAsset = nullptr;
 };
 
