@@ -2,6 +2,8 @@
 
 #include "platform/serialize/SharedClasses.h"
 
+#include <fmt/format.h>
+#include <glm/vec2.hpp>
 #include <rttr/registration>
 
 namespace Vyre::test {
@@ -16,6 +18,11 @@ void ProbeNode::OnExecuteStart(NodeFlowData& flowData) {
     std::string entry = Id() + " " + (target != nullptr ? target->GetGameObject()->GetName() : "-");
     if (flowData.GetAttributeType("index") == rttr::type::get<std::int32_t>())
         entry += " index=" + std::to_string(flowData.GetAttribute<std::int32_t>("index"));
+    for (const auto& a : flowData)
+        if (a.value.is_type<glm::vec2>()) {
+            const glm::vec2 v = a.value.get_value<glm::vec2>();
+            entry += fmt::format(" {}=({},{})", a.name, v.x, v.y);
+        }
     Trace().push_back(entry);
     OnExecuteEnd();
     OnExecuteOutput(0, flowData);

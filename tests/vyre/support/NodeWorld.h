@@ -22,7 +22,8 @@ public:
     RTTR_ENABLE(NodeModelBase)
 };
 
-// Writes "<id> <target name>" (and " index=<n>" when the flow has an integer "index").
+// Writes "<id> <target name>", then " index=<n>" when the flow has an integer "index" and
+// " <name>=(x,y)" for each two-component vector.
 class ProbeNode : public NodeBaseOf<ProbeNodeModel> {
 public:
     static std::vector<std::string>& Trace();
