@@ -4,8 +4,10 @@
 #include "vyre/nodes/ui/SetTextNode.h"
 #include "vyre/nodes/ui/SpawnImageNode.h"
 #include "vyre/nodes/ui/SpawnUITemplateNode.h"
+#include "support/ScratchContent.h"
 #include "vyre/support/NodeWorld.h"
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Template.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Image.h"
@@ -165,10 +167,17 @@ TEST_F(UiNodes, SpawnImageFailsOnAPositionThatCannotBeEvaluated) {
 }
 
 TEST_F(UiNodes, SpawnTemplateInstantiatesAndLogsABadPosition) {
-    Chain<SpawnUITemplateNode>("Spawn");
+    platform::test::ScratchContent content("spawn");
+    content.Write("templates/badge.json", R"({"name": "Badge", "rect": true})");
+    auto loaded = platform::AssetDatabase::LoadTemplate("templates/badge.json");
+    ASSERT_TRUE(loaded.Ok());
+    const platform::Template& badge = *loaded.Value();
+    Chain<SpawnUITemplateNode>("Spawn")->Model().uiTemplate = &badge;
     Spawn();
-    const platform::Template badge("templates/badge.json",
-                                   nlohmann::json::parse(R"({"name": "Badge", "rect": true})"));
+    // The controller's instance, copied from the asset, refers to the same template.
+    ASSERT_NE(controller->Graph(), nullptr);
+    EXPECT_EQ(Live<SpawnUITemplateNode>("Spawn")->Model().uiTemplate, &badge);
+    Live<SpawnUITemplateNode>("Spawn")->Model().uiTemplate = nullptr;
     GameObject* panel = Object("Panel", nullptr, true);
     SpawnUITemplateNodeModel& m = Live<SpawnUITemplateNode>("Spawn")->Model();
     Run(panel->GetTransform()); // no template: nothing spawned, the flow goes on
