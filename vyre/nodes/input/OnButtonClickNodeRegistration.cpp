@@ -1,3 +1,4 @@
+#include "vyre/model/SceneReferenceField.h"
 #include "vyre/nodes/input/OnButtonClickNode.h"
 
 #include "platform/serialize/SharedClasses.h"
@@ -13,7 +14,7 @@ RTTR_REGISTRATION {
         .property("useFind", &OnButtonClickNodeModel::useFind)
         .property("findAll", &OnButtonClickNodeModel::findAll)
         .property("button", &OnButtonClickNodeModel::button)
-        .property("buttonReference", &OnButtonClickNodeModel::buttonReference)
+        .property("buttonReference", &OnButtonClickNodeModel::buttonReference)(SceneReferenceField::Tag())
         .property("retargetToButton", &OnButtonClickNodeModel::retargetToButton);
     rttr::registration::class_<NodeBaseOf<OnButtonClickNodeModel>>("NodeBase<OnButtonClickNodeModel>");
     rttr::registration::class_<OnButtonClickNode>("OnButtonClickNode")(

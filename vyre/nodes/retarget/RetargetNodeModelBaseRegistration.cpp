@@ -1,3 +1,4 @@
+#include "vyre/model/SceneReferenceField.h"
 #include "vyre/nodes/retarget/RetargetNodeModelBase.h"
 
 #include <rttr/registration>
@@ -9,7 +10,7 @@ RTTR_REGISTRATION {
         .property("useReference", &RetargetNodeModelBase::useReference)
         .property("isChild", &RetargetNodeModelBase::isChild)
         .property("target", &RetargetNodeModelBase::target)
-        .property("targetReference", &RetargetNodeModelBase::targetReference)
+        .property("targetReference", &RetargetNodeModelBase::targetReference)(SceneReferenceField::Tag())
         .property("useExpression", &RetargetNodeModelBase::useExpression)
         .property("targetExpression", &RetargetNodeModelBase::targetExpression);
 }

@@ -76,6 +76,22 @@ TEST_F(Retargeting, EachWayOfPickingTheTarget) {
     EXPECT_FALSE(Live<RetargetNode>("R")->hasErrorsInExecution);
 }
 
+TEST_F(Retargeting, AnotherNodesSceneReferenceReadsAsTheObjectItNames) {
+    auto* holder = Add<RetargetNode>("Holder"); // only holds the reference
+    holder->Model().targetReference = "panelRef";
+    auto* use = Retarget("Use");
+    use->Model().retarget = use->Model().useReference = use->Model().useExpression = true;
+    use->Model().targetExpression = "$Holder.targetReference";
+    BuildScene();
+    controller->SetReferenceValue("panelRef", panel);
+    Run(controller->GetTransform());
+    EXPECT_THAT(Take(), ElementsAre("Probe Panel"));
+    controller->ClearReferenceValue("panelRef"); // an id with no entry names nothing
+    Run(controller->GetTransform());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::WARNING, "No valid target found on node Use"));
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(Retargeting, FailuresNameTheNodeAndFireNothing) {
     struct Case {
         const char* what;
