@@ -53,6 +53,9 @@ public:
     float GetDuration() const { return duration; }
     float GetCurrent() const { return current; }
     bool IsRunning() const { return running; }
+    // Changes each time the pool hands this object out: a holder that kept the value it saw can
+    // tell its own tween from a later owner's.
+    std::uint32_t Generation() const { return generation; }
 
     EaseType easeType = EaseType::LINEAR;
 
