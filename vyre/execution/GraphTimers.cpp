@@ -29,6 +29,10 @@ void GraphTimers::KillAll() {
     _timers.clear();
 }
 
+bool GraphTimers::Holds(const IActiveTween* tween) const {
+    return std::any_of(_timers.begin(), _timers.end(), [&](const auto& t) { return t.get() == tween; });
+}
+
 std::size_t GraphTimers::Pending() const {
     return static_cast<std::size_t>(
         std::count_if(_timers.begin(), _timers.end(), [](const auto& t) { return !t->IsDone(); }));

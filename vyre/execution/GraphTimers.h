@@ -21,6 +21,8 @@ public:
 
     // Runs `callback` after `seconds` (> 0) unless killed first. The handle stays valid until the
     // next Start after it is done, or KillAll.
+    // Whether `tween` is one of this list's timers (done ones included).
+    bool Holds(const IActiveTween* tween) const;
     TimerHandle* Start(float seconds, const void* target, std::function<void()> callback);
     void KillAll();
     // Timers still waiting.

@@ -23,6 +23,8 @@ public:
 
     const void* GetTweenTarget() const override { return _target; }
     void Kill() override;
+    // One object per timer, never handed out again: freed only once done and off every list.
+    std::uint32_t GetGeneration() const override { return 0; }
 
 private:
     const void* _target;

@@ -236,6 +236,8 @@ ExtractedClipCache& VyreGraph::GetExtractedClipCache() {
 }
 
 void VyreGraph::KillTimers() {
+    // The timers are freed with the kill: no entry of the active list may still point at one.
+    std::erase_if(_activeTweens, [&](const ActiveTweenHandle& h) { return _timers.Holds(h.tween); });
     _timers.KillAll();
     for (const auto& n : _nodes)
         if (auto* sub = dynamic_cast<SubGraphNode*>(n.get()))
