@@ -307,11 +307,12 @@ TEST_F(SceneRendererTest, ALabelWhoseGeometryIsTakenOverIsDrawnGlyphByGlyphWhere
     EXPECT_GT(collapsed.minX, glyphs.minX + 5) << "the 'A' is gone";
 
     // A new text is drawn from its own layout, never through vertices pushed for the old one.
-    label->SetText("Gold");
+    // Same number of quads, so only knowing which layout the vertices were pushed for tells them apart.
+    label->SetText("Loot mate\nahoy");
     Render();
-    EXPECT_EQ(itemsOf(), 4);
+    EXPECT_EQ(itemsOf(), 12);
     const std::vector<glm::vec3>& drawn = label->GetDrawnVertices(TextInfo::GLYPHS);
-    EXPECT_NE(drawn[0], drawn[2]) << "the 'G' has its full quad";
+    EXPECT_NE(drawn[v], drawn[v + 2]) << "the 'L' has its full quad";
 }
 
 TEST_F(SceneRendererTest, AutomationScreenshotWritesThePictureAsPng) {
