@@ -13,6 +13,7 @@ PACKAGES=(
   libdbus-1-dev
   ccache
   libcurl4-openssl-dev libcpp-httplib-dev libcsv-dev
+  libtweeny-dev
 )
 # `setup.sh fuzz`: what the fuzz targets need on top (clang with its sanitizer and fuzzer runtimes).
 if [ "${1:-}" = "fuzz" ]; then

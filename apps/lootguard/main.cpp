@@ -148,6 +148,10 @@ int main(int argc, char** argv) {
     // Only a window plays sound aloud: headless, bot and automation runs play into SDL's silent
     // driver, at the real pace, so their sounds still start and end.
     if (options.automation || !windowed) AudioDevice::SetDriver("dummy");
+    // Declared before the world so it goes after it: the sounds' clips are freed with the device.
+    struct AudioDeviceCloser {
+        ~AudioDeviceCloser() { AudioDevice::Close(); }
+    } audioDeviceCloser;
     World world;
     if (Status started = StartUp(options, world, argv[0]); !started) {
         Log::Error("lootguard cannot start: {0}", started.ErrorText());

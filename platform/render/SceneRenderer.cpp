@@ -71,7 +71,8 @@ float GroupAlpha(const GameObject& object) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(IRenderer& renderer_) : renderer(renderer_), texts(renderer_) {}
+SceneRenderer::SceneRenderer(IRenderer& renderer_)
+    : renderer(renderer_), texts(renderer_), glyphs(renderer_) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [name, texture] : spriteTextures)
@@ -386,8 +387,9 @@ void SceneRenderer::DrawUiTree(GameObject* object, float alpha, const UiSpace& s
             if (!c->IsEnabled()) continue;
             if (auto* image = dynamic_cast<const Image*>(c.get()))
                 DrawImage(*image, alpha, space);
-            else if (auto* text = dynamic_cast<const Text*>(c.get()))
-                DrawText(*text, alpha, space);
+            else if (auto* text = dynamic_cast<Text*>(c.get()))
+                text->renderMode == Text::TextRenderMode::NO_RENDER ? DrawTextGlyphs(*text, alpha, space)
+                                                                    : DrawText(*text, alpha, space);
         }
     }
     for (const auto& child : object->Children())
@@ -458,6 +460,54 @@ void SceneRenderer::DrawText(const Text& text, float alpha, const UiSpace& space
               Color{1, 1, 1, text.color.a * alpha});
 }
 
+void SceneRenderer::DrawTextGlyphs(Text& text, float alpha, const UiSpace& space) {
+    if (text.text.empty() || alpha * text.color.a <= 0.0f) return;
+    text.UpdateGeometryIfChanged();
+    const TextInfo& info = text.GetTextInfo();
+    const Rect rect = text.GetGameObject()->GetRectTransform()->GetWorldRect();
+    const glm::vec2 c = rect.Center();
+    const float ppu = glm::length((UiToScreen(space, c + glm::vec2(1, 0)) - UiToScreen(space, c)) *
+                                  mapping.PixelsPerUnit());
+    if (!(ppu > 0.0f)) return;
+    const int pixelSize = static_cast<int>(std::lround(info.emSize * ppu));
+    if (pixelSize <= 0) return;
+    // Quad corners as laid out: bottom left, top left, top right, bottom right.
+    const glm::vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (const TextCharacterInfo& character : info.characterInfo) {
+        if (!character.isVisible) continue;
+        const auto& vertices = text.GetDrawnVertices(character.materialIndex);
+        const auto v = static_cast<std::size_t>(character.vertexIndex);
+        if (character.vertexIndex < 0 || v + 4 > vertices.size()) continue;
+        TextureHandle texture = 0;
+        const std::string* sprite = nullptr;
+        if (character.materialIndex == TextInfo::ICONS) {
+            const SpriteTexture* icon = TextureFor(character.sprite, text.GetGameObject());
+            if (icon == nullptr) continue;
+            texture = icon->handle;
+            sprite = &character.sprite;
+        } else {
+            texture = glyphs.Get(character.character, pixelSize);
+            if (texture == 0) continue;
+        }
+        Color color = character.materialIndex == TextInfo::ICONS ? Color::White()
+                      : character.hasColorTag                    ? character.color
+                                                                 : text.color;
+        color.a = (character.hasColorTag ? character.color.a : 1.0f) * text.color.a * alpha;
+        if (color.a <= 0.0f) continue;
+        DrawItem& item =
+            list.Begin(space.layer, space.sortingOrder, space.depth, texture, text.GetGameObject());
+        item.sprite = sprite;
+        for (int k = 0; k < 4; ++k) {
+            const glm::vec3& p = vertices[v + static_cast<std::size_t>(k)];
+            const glm::vec2 screen = UiToScreen(space, rect.Min() + glm::vec2(p.x, p.y));
+            list.AddVertex({mapping.ToPixels(screen), color, uvs[k]}, screen);
+        }
+        list.AddTriangle(0, 1, 2);
+        list.AddTriangle(0, 2, 3);
+        list.End();
+    }
+}
+
 void SceneRenderer::AddUiQuad(const UiSpace& space, const GameObject* object, TextureHandle texture,
                               const std::string* sprite, const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
                               const Color& color) {
@@ -502,6 +552,7 @@ void SceneRenderer::Draw() {
     list.Submit(renderer);
     renderer.EndFrame();
     texts.EndFrame();
+    glyphs.EndFrame();
 }
 
 } // namespace platform

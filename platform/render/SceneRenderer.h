@@ -12,7 +12,8 @@
 //
 // UI pass: screen-space root canvases by sorting order (then scene order), each drawn depth
 // first in sibling order: Image (sprite, colour, FILLED from the left by fillAmount), Text
-// (cached label textures, shrunk to fit the rect's width, centred vertically) and the pressed
+// (cached label textures, shrunk to fit the rect's width, centred vertically; a label whose
+// geometry was taken over is drawn glyph by glyph from its pushed vertices) and the pressed
 // and disabled looks of the Image a Button targets, all faded by CanvasGroup alpha.
 //
 // Nothing here allocates per frame once the caches are warm: the draw list, the sprite textures
@@ -20,6 +21,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/GlyphCache.h"
 #include "platform/render/ScreenMapping.h"
 #include "platform/render/TextCache.h"
 
@@ -70,6 +72,7 @@ public:
     const DrawList& GetDrawList() const { return list; }
     const ScreenMapping& Mapping() const { return mapping; }
     TextCache& Texts() { return texts; }
+    GlyphCache& Glyphs() { return glyphs; }
 
 private:
     struct SpriteTexture {
@@ -111,6 +114,7 @@ private:
     void DrawUiTree(GameObject* object, float alpha, const UiSpace& space);
     void DrawImage(const Image& image, float alpha, const UiSpace& space);
     void DrawText(const Text& text, float alpha, const UiSpace& space);
+    void DrawTextGlyphs(Text& text, float alpha, const UiSpace& space);
     void AddUiQuad(const UiSpace& space, const GameObject* object, TextureHandle texture,
                    const std::string* sprite, const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
                    const Color& color);
@@ -118,6 +122,7 @@ private:
 
     IRenderer& renderer;
     TextCache texts;
+    GlyphCache glyphs;
     DrawList list;
     ScreenMapping mapping;
     const Camera* camera = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/ui/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,11 +14,6 @@
 namespace platform {
 
 namespace {
-std::filesystem::path& FontOverride() {
-    static std::filesystem::path path;
-    return path;
-}
-
 std::uint32_t PackColor(const Color& c) {
     const Rgba8 p = Bitmap::ToRgba8(c);
     return (std::uint32_t{p.r} << 24) | (std::uint32_t{p.g} << 16) | (std::uint32_t{p.b} << 8) | p.a;
@@ -69,39 +65,19 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextCache::TextCache(IRenderer& renderer_) : renderer(renderer_) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0)
-        Log::Error("text: cannot start the font library: {0}", TTF_GetError());
-}
+TextCache::TextCache(IRenderer& renderer_) : renderer(renderer_) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries)
         if (entry.texture != 0) renderer.DestroyTexture(entry.texture);
-    for (auto& [size, font] : fonts)
-        if (font != nullptr) TTF_CloseFont(font);
 }
 
 void TextCache::SetFontPath(std::filesystem::path path) {
-    FontOverride() = std::move(path);
+    FontLibrary::SetFontPath(std::move(path));
 }
 
 TTF_Font* TextCache::FontFor(int pixelSize) {
-    if (fontMissing || TTF_WasInit() == 0) return nullptr;
-    if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
-    std::vector<std::filesystem::path> candidates;
-    if (!FontOverride().empty()) candidates.push_back(FontOverride());
-    for (const char* path : DEFAULT_FONTS)
-        candidates.emplace_back(path);
-    for (const auto& path : candidates) {
-        if (TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize)) {
-            fonts.emplace(pixelSize, font);
-            return font;
-        }
-    }
-    fontMissing = true;
-    Log::Error("text: no font found (tried {0}); labels are not drawn. Install the fonts-dejavu-core package",
-               candidates.front().string());
-    return nullptr;
+    return FontLibrary::Shared().Get(pixelSize);
 }
 
 const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, const Color& color, bool rich,

@@ -3,15 +3,13 @@
 // drawn: rasterising glyphs every frame would cost more than the rest of the frame. Entries not
 // drawn for EVICT_AFTER_FRAMES frames are dropped, so a ticking counter does not fill memory.
 //
-// The font is DejaVu Sans Bold from the system's fonts-dejavu-core package (regular as a
-// fallback, or SetFontPath). Without a font labels are not drawn; the reason is logged once.
+// The font comes from FontLibrary. Without a font labels are not drawn; the reason is logged once.
 
 #include "platform/math/Color.h"
 #include "platform/render/IRenderer.h"
-#include "platform/render/RichText.h"
+#include "platform/ui/RichText.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,10 +29,6 @@ public:
     static constexpr std::size_t MAX_TEXT_BYTES = 4096;
     static constexpr int MAX_SIDE_PIXELS = 8192;
     static constexpr int MAX_TEXTURE_PIXELS = 8192 * 1024;
-    static constexpr const char* DEFAULT_FONTS[] = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    };
 
     struct Entry {
         TextureHandle texture = 0; // 0 for a text that draws nothing
@@ -79,12 +73,10 @@ private:
 
     IRenderer& renderer;
     std::unordered_map<Key, Entry, KeyHash> entries;
-    std::map<int, TTF_Font*> fonts;
     Key scratchKey; // lookups reuse its buffer
     std::vector<RichTextRun> runs;
     std::uint64_t frame = 1;
     std::uint64_t built = 0;
-    bool fontMissing = false;
 };
 
 } // namespace platform

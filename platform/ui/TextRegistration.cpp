@@ -10,6 +10,8 @@ RTTR_REGISTRATION {
     registration::enumeration<Text::TextAlignment>("Text::TextAlignment")(
         value("LEFT", Text::TextAlignment::LEFT), value("CENTER", Text::TextAlignment::CENTER),
         value("RIGHT", Text::TextAlignment::RIGHT));
+    registration::enumeration<Text::TextRenderMode>("Text::TextRenderMode")(
+        value("DEFAULT", Text::TextRenderMode::DEFAULT), value("NO_RENDER", Text::TextRenderMode::NO_RENDER));
     registration::class_<Text>("Text")
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property("text", &Text::GetText, &Text::SetText)
@@ -17,6 +19,10 @@ RTTR_REGISTRATION {
         .property("fontSize", &Text::fontSize)
         .property("alignment", &Text::alignment)
         .property("richText", &Text::richText)
-        .method("SetText", &Text::SetText);
+        .property("renderMode", &Text::renderMode)
+        .property_readonly("characterCount", &Text::GetCharacterCount)
+        .method("SetText", &Text::SetText)
+        .method("ForceMeshUpdate", &Text::ForceMeshUpdate)
+        .method("UpdateVertexData", &Text::UpdateVertexData);
     RegisterObjectReferences<Text>();
 }

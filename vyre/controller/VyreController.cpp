@@ -218,9 +218,11 @@ void VyreController::Update() {
 
 void VyreController::OnDestroy() {
     VyreCore::Instance().Unbind(this);
-    // Every tween the instance started, sub-graphs' and owned ones included: none may call back
-    // into a graph that is going away.
-    if (_graphInstance != nullptr) _graphInstance->Stop();
+    if (_graphInstance == nullptr) return;
+    // Nothing the instance started may call back into it once it is gone: tweens of nested
+    // sub-graphs, owned ones and every timer (the loop and fan-out ones that a graph stop leaves).
+    _graphInstance->Stop();
+    _graphInstance->KillTimers();
 }
 
 } // namespace Vyre

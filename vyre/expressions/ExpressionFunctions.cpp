@@ -1,5 +1,8 @@
 #include "vyre/expressions/ExpressionFunctions.h"
 
+#include "vyre/utils/TransformExtensions.h"
+#include "vyre/utils/TransformUtils.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
@@ -7,7 +10,6 @@
 #include "platform/core/Transform.h"
 #include "platform/expr/ExpressionCall.h"
 #include "platform/expr/ExpressionObjects.h"
-#include "platform/ui/RectMapping.h"
 
 #include <cmath>
 #include <cstdint>
@@ -251,7 +253,7 @@ bool ExpressionFunctions::FromToRect(ExpressionCall& args, const rttr::type&) {
     platform::RectTransform* from = ToRectTransform(args[0]);
     platform::RectTransform* to = ToRectTransform(args[1]);
     if (from == nullptr || to == nullptr) return Fail("Invalid parameters in FromToRect function.");
-    args.SetResult(platform::RectMapping::FromToUiRect(*from, *to));
+    args.SetResult(TransformExtensions::FromToUiRect(*from, *to));
     return true;
 }
 
@@ -304,7 +306,7 @@ bool ExpressionFunctions::ScreenToLocal(ExpressionCall& args, const rttr::type&)
     if (rect == nullptr || !args[1].Is<glm::vec2>())
         return Fail("ScreenToLocal function for types " + args[0].TypeName() + ", " + args[1].TypeName() +
                     " is not implemented.");
-    args.SetResult(platform::RectMapping::ScreenToLocal(*rect, args[1].Get<glm::vec2>()));
+    args.SetResult(TransformUtils::ScreenToLocal(*rect, args[1].Get<glm::vec2>()));
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "vyre/expressions/GraphParameterResolver.h"
 
+#include "vyre/controller/VyreController.h"
 #include "vyre/controller/VyreCore.h"
 #include "vyre/expressions/ExpressionEvaluator.h"
 #include "vyre/expressions/Parameter.h"
 #include "vyre/expressions/ReservedVariables.h"
+#include "vyre/model/SceneReferenceField.h"
 #include "vyre/model/VyreGraph.h"
 #include "vyre/variables/ObjectValues.h"
 
@@ -12,6 +14,28 @@ namespace {
 
 bool IsParameter(const rttr::type& type) {
     return type.is_derived_from(rttr::type::get<Parameter<>>());
+}
+
+// Whether `member` of `owner` (a node model or a value inside one) is a scene reference setting.
+bool IsSceneReference(const rttr::variant& owner, std::string_view member) {
+    if (!owner.is_valid() || ObjectValues::AsObject(owner) != nullptr) return false;
+    rttr::instance instance(owner);
+    return SceneReferenceField::Is(instance.get_derived_type().get_property(std::string(member)));
+}
+
+// The object a reference id names in the controller's table, as the handle kind expressions use.
+rttr::variant ResolveSceneReference(const VyreGraph* graph, const rttr::variant& id) {
+    const VyreController* controller = graph != nullptr ? graph->Controller() : nullptr;
+    if (controller == nullptr || !id.is_type<std::string>()) return {};
+    bool valid = false;
+    platform::Object* object = controller->GetReferenceValue(id.get_value<std::string>(), valid);
+    if (auto* transform = dynamic_cast<platform::Transform*>(object))
+        return platform::Ref<platform::Transform>(transform);
+    if (auto* gameObject = dynamic_cast<platform::GameObject*>(object))
+        return platform::Ref<platform::GameObject>(gameObject);
+    if (auto* component = dynamic_cast<platform::Component*>(object))
+        return platform::Ref<platform::Component>(component);
+    return {};
 }
 
 } // namespace
@@ -120,8 +144,12 @@ rttr::variant GraphParameterResolver::ResolveReference(std::string_view name,
         // A missing field ends the walk with none; a reference always counts as found.
         if (!ReadMember(value, part, next)) return {};
         if (IsParameter(next.get_type())) next = ParameterValue(next, collection);
+        const bool sceneReference = IsSceneReference(value, part);
         value = std::move(next);
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos) {
+            if (sceneReference) value = ResolveSceneReference(_graph, value);
+            break;
+        }
         start = end + 1;
     }
     return value;

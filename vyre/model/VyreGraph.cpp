@@ -235,6 +235,13 @@ ExtractedClipCache& VyreGraph::GetExtractedClipCache() {
     return *_extractedClipCache;
 }
 
+void VyreGraph::KillTimers() {
+    _timers.KillAll();
+    for (const auto& n : _nodes)
+        if (auto* sub = dynamic_cast<SubGraphNode*>(n.get()))
+            if (VyreGraph* instance = sub->ExistingSubGraph()) instance->KillTimers();
+}
+
 void VyreGraph::SendEvent(std::string_view eventName, platform::Transform* target) {
     NodeFlowData data = NodeFlowDataFactory::Create(target);
     SendEvent(eventName, data);

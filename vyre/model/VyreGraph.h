@@ -11,6 +11,7 @@
 // those removed while it runs; listeners added while it runs wait for the next dispatch.
 
 #include "vyre/execution/FlowListener.h"
+#include "vyre/execution/GraphTimers.h"
 #include "vyre/execution/IActiveTween.h"
 #include "vyre/execution/NodeFlowData.h"
 #include "vyre/model/GraphReferences.h"
@@ -128,6 +129,10 @@ public:
 
     // The graph's clips extracted into curves, made on first use.
     ExtractedClipCache& GetExtractedClipCache();
+    // Timers of this instance's nodes; a graph stop leaves the loop and fan-out ones running.
+    GraphTimers& Timers() { return _timers; }
+    // Kills, without completing, every timer of this instance and of its nested sub-graphs.
+    void KillTimers();
 
     // Events.
     void SendEvent(std::string_view eventName, platform::Transform* target);
@@ -177,6 +182,7 @@ private:
     std::vector<ActiveTweenHandle> _activeTweens;
     std::vector<ActiveTweenHandle> _ownedTweens;
     std::unique_ptr<ExtractedClipCache> _extractedClipCache;
+    GraphTimers _timers;
     const VyreGraph* _sourceAsset = nullptr;
 };
 

@@ -22,14 +22,15 @@ VyreTween* VyreTween::DelayedCall(float time, std::function<void()> callback) {
 
 VyreTween* VyreTween::Create(const void* target, float from, float to, float duration) {
     VyreTween* tween = nullptr;
-    if (!_pooledTweens.empty()) {
-        tween = _pooledTweens.front();
-        _pooledTweens.pop_front();
+    if (!_pooledTweens.Empty()) {
+        tween = _pooledTweens.Front();
+        _pooledTweens.PopFront();
     } else {
         _allTweens.push_back(std::make_unique<VyreTween>());
         tween = _allTweens.back().get();
     }
     ++tween->generation;
+    tween->createdInWalk = _driverWalk;
     tween->running = false;
     tween->pooled = false;
     tween->delay = 0.0f;
@@ -51,7 +52,7 @@ float VyreTween::EaseValue(float from, float to, float progress, EaseType easeTy
 
 void VyreTween::CleanAll() {
     _activeTweens.clear();
-    _pooledTweens.clear();
+    _pooledTweens.Clear();
     // The objects stay owned (a caller's reference must not dangle); the next creations make new ones.
     for (auto& tween : _allTweens) {
         tween->running = false;
@@ -127,7 +128,7 @@ void VyreTween::Clean() {
     _completeCallback = nullptr;
     auto found = std::find(_activeTweens.begin(), _activeTweens.end(), this);
     if (found != _activeTweens.end()) _activeTweens.erase(found);
-    _pooledTweens.push_back(this);
+    _pooledTweens.PushBack(this);
 }
 
 bool VyreTween::Update(float deltaTime) {

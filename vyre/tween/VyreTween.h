@@ -6,13 +6,15 @@
 // Tweens are pooled: the two static collections own every tween object. A caller may hold a tween
 // only until it completes or is killed; after its clean-up the same object is handed out again by
 // the next creation. One driver (VyreTweenCore) advances every running tween once per frame, in
-// creation order, by the game's frame time.
+// creation order, by the game's frame time. A tween created while the driver walks the list (by a
+// callback) takes its first step in the next frame, so callbacks that keep starting short tweens
+// can never keep a frame from ending.
 
 #include "vyre/execution/IActiveTween.h"
 #include "vyre/tween/EaseType.h"
+#include "vyre/tween/TweenQueue.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,12 +53,20 @@ public:
     float GetDuration() const { return duration; }
     float GetCurrent() const { return current; }
     bool IsRunning() const { return running; }
+    // Changes each time the pool hands this object out: a holder that kept the value it saw can
+    // tell its own tween from a later owner's.
+    std::uint32_t Generation() const { return generation; }
 
     EaseType easeType = EaseType::LINEAR;
 
     // The registered tweens in creation order, and the pool, for the driver and for tests.
     static const std::vector<VyreTween*>& ActiveTweens() { return _activeTweens; }
-    static std::size_t PooledCount() { return _pooledTweens.size(); }
+    static std::size_t PooledCount() { return _pooledTweens.Size(); }
+
+    // The driver opens each frame's walk with this; tweens created until the next call carry the
+    // returned number and are passed over by this walk.
+    static std::uint64_t BeginDriverWalk() { return ++_driverWalk; }
+    bool CreatedInWalk(std::uint64_t walk) const { return createdInWalk == walk; }
 
 private:
     static VyreTween* Create(const void* target, float from, float to, float duration);
@@ -66,9 +76,10 @@ private:
     void Finish();
 
     static inline std::vector<VyreTween*> _activeTweens;
-    static inline std::deque<VyreTween*> _pooledTweens;
+    static inline TweenQueue _pooledTweens;
     // Owns every tween object ever made; the two lists above only point into it.
     static inline std::vector<std::unique_ptr<VyreTween>> _allTweens;
+    static inline std::uint64_t _driverWalk = 0;
 
     const void* target = nullptr;
     float delay = 0.0f;
@@ -79,7 +90,8 @@ private:
     bool running = false;
     bool pooled = false;
     std::uint32_t generation = 0; // counts the hand-outs of this object
-    bool reporting = false;       // inside the update callback, which must outlive its own call
+    std::uint64_t createdInWalk = 0;
+    bool reporting = false; // inside the update callback, which must outlive its own call
     std::function<void(float)> _updateCallback;
     std::function<void()> _completeCallback;
 };

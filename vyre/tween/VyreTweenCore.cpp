@@ -23,10 +23,13 @@ void VyreTweenCore::Initialize() {
 
 void VyreTweenCore::UpdateInternal(float deltaTime) {
     const auto& tweens = VyreTween::ActiveTweens();
-    // The length is read again before every step: callbacks append tweens, which run this frame.
+    // The length is read again before every step, as callbacks append and remove tweens; those
+    // they append wait for the next frame, so the walk ends however many they start.
+    const std::uint64_t walk = VyreTween::BeginDriverWalk();
     std::size_t index = 0;
     while (index < tweens.size()) {
-        if (!tweens[index]->Update(deltaTime)) ++index;
+        VyreTween* tween = tweens[index];
+        if (tween->CreatedInWalk(walk) || !tween->Update(deltaTime)) ++index;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The hidden driver of the graphs' tweens: one persistent scene object ("VyreTweenCore", surviving
 // scene loads) whose component advances every running tween once per frame by the game's frame
-// time. Created by the first tween.
+// time. Created by the first tween. Tweens that callbacks create during a frame's walk start
+// moving in the next frame (see VyreTween).
 
 #include "platform/core/Component.h"
 

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace platform;
@@ -260,6 +261,67 @@ TEST_F(SceneRendererTest, LabelsAreRasterisedOnceAndDrawnInsideTheirRect) {
     Render();
     EXPECT_NEAR(ItemOf(label->GetGameObject())->bounds.height, plain * 1.25f, 1.0f);
     EXPECT_EQ(scene->Texts().BuiltCount(), rebuilt);
+}
+
+// The pixels of the picture brighter than the background, as a box in pixels.
+struct Ink {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
+};
+Ink InkOf(const Bitmap& picture) {
+    Ink ink;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.At(x, y).r > 128) {
+                ink = {std::min(ink.minX, x), std::min(ink.minY, y), std::max(ink.maxX, x),
+                       std::max(ink.maxY, y), ink.count + 1};
+            }
+    return ink;
+}
+
+TEST_F(SceneRendererTest, ALabelWhoseGeometryIsTakenOverIsDrawnGlyphByGlyphWhereItsStringShows) {
+    if (!scene->Texts().HasFont()) GTEST_SKIP() << "no system font (fonts-dejavu-core)";
+    GameObject* canvas = AddCanvas();
+    Text* label = AddRect(canvas, "Title", {20, 400}, {500, 160})->AddComponent<Text>();
+    label->text = "Ahoy mate\nloot";
+    label->fontSize = 72;
+    auto itemsOf = [&] {
+        int n = 0;
+        for (const DrawItem& item : scene->GetDrawList().Items())
+            n += item.object == label->GetGameObject();
+        return n;
+    };
+    const Ink whole = InkOf(Render());
+    EXPECT_EQ(itemsOf(), 1) << "a label nobody animates is one texture";
+
+    label->renderMode = Text::TextRenderMode::NO_RENDER;
+    label->ForceMeshUpdate();
+    label->UpdateVertexData();
+    const Ink glyphs = InkOf(Render());
+    EXPECT_EQ(itemsOf(), 12) << "one quad per visible character, spaces and line breaks none";
+    for (auto [a, b, what] : {std::tuple{whole.minX, glyphs.minX, "left"},
+                              {whole.maxX, glyphs.maxX, "right"},
+                              {whole.minY, glyphs.minY, "top"},
+                              {whole.maxY, glyphs.maxY, "bottom"}})
+        EXPECT_NEAR(a, b, 3) << what << " edge of the ink";
+    EXPECT_NEAR(glyphs.count, whole.count, whole.count / 10);
+
+    // Collapsing the first character's pushed quad removes its ink.
+    const TextCharacterInfo& first = label->GetTextInfo().characterInfo[0];
+    auto& live = label->GetLiveVertices(first.materialIndex);
+    const auto v = static_cast<std::size_t>(first.vertexIndex);
+    const glm::vec3 centre = (live[v] + live[v + 2]) * 0.5f;
+    for (std::size_t k = v; k < v + 4; ++k)
+        live[k] = centre;
+    label->UpdateVertexData();
+    const Ink collapsed = InkOf(Render());
+    EXPECT_GT(collapsed.minX, glyphs.minX + 5) << "the 'A' is gone";
+
+    // A new text is drawn from its own layout, never through vertices pushed for the old one.
+    label->SetText("Gold");
+    Render();
+    EXPECT_EQ(itemsOf(), 4);
+    const std::vector<glm::vec3>& drawn = label->GetDrawnVertices(TextInfo::GLYPHS);
+    EXPECT_NE(drawn[0], drawn[2]) << "the 'G' has its full quad";
 }
 
 TEST_F(SceneRendererTest, AutomationScreenshotWritesThePictureAsPng) {

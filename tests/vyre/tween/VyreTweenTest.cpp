@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace Vyre;
 
 namespace {
@@ -54,14 +56,33 @@ TEST_F(VyreTweenTest, AFrameThatJumpsPastTheEndReportsOnlyTheEnd) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(VyreTweenTest, ACompletionThatStartsATweenHasItAdvancedInTheSameFrame) {
+TEST_F(VyreTweenTest, ATweenStartedByACompletionTakesItsFirstStepNextFrame) {
     float second = -1;
     VyreTween::To(nullptr, 0, 1, 0.1f)
         ->OnComplete(
             [&] { VyreTween::To(nullptr, 0, 1, 1)->OnUpdate([&](float v) { second = v; })->Start(); })
         ->Start();
     Frame(0.1f);
+    EXPECT_EQ(second, -1.0f);
+    Frame(0.1f);
     EXPECT_NEAR(second, 0.1f, 1e-5f);
+}
+
+TEST_F(VyreTweenTest, AShortTimerThatRestartsItselfLetsEveryFrameEnd) {
+    // Before, a frame longer than the delay advanced each new timer in the same walk, for ever.
+    int fired = 0;
+    std::function<void()> restart = [&] {
+        ++fired;
+        VyreTween::DelayedCall(0.01f, restart);
+    };
+    VyreTween::DelayedCall(0.01f, restart);
+    Frame(0.5f);
+    EXPECT_EQ(fired, 1);
+    Frame(0.5f);
+    Frame(0.5f);
+    EXPECT_EQ(fired, 3);
+    // The pending one stays registered and its chain starts nothing in the meantime.
+    EXPECT_EQ(VyreTween::ActiveTweens().size(), 1u);
 }
 
 TEST_F(VyreTweenTest, KilledInsideItsOwnCompletionItIsPooledOnce) {
@@ -77,6 +98,31 @@ TEST_F(VyreTweenTest, KilledInsideItsOwnCompletionItIsPooledOnce) {
     // The clean-up after the callback left the new owner's tween registered.
     EXPECT_THAT(VyreTween::ActiveTweens(), ::testing::Contains(reused));
     EXPECT_EQ(reused->GetFrom(), 5.0f);
+}
+
+TEST_F(VyreTweenTest, ThePoolHandsOutTheOldestCleanedTweenFirst) {
+    // Enough tweens that the pool's ring wraps round and then grows while wrapped.
+    auto make = [](int n) {
+        std::vector<VyreTween*> made;
+        for (int i = 0; i < n; ++i)
+            made.push_back(VyreTween::To(nullptr, 0, 1, 1));
+        return made;
+    };
+    auto kill = [](const std::vector<VyreTween*>& tweens) {
+        for (VyreTween* t : tweens)
+            t->Kill(false);
+    };
+    const std::vector<VyreTween*> all = make(130);
+    const std::vector<VyreTween*> first(all.begin(), all.begin() + 100), later(all.begin() + 100, all.end());
+    kill(first);
+    const std::vector<VyreTween*> half = make(50);
+    EXPECT_EQ(half, std::vector<VyreTween*>(first.begin(), first.begin() + 50));
+    kill(half);
+    kill(later);
+    std::vector<VyreTween*> expected(first.begin() + 50, first.end());
+    expected.insert(expected.end(), half.begin(), half.end());
+    expected.insert(expected.end(), later.begin(), later.end());
+    EXPECT_EQ(make(static_cast<int>(expected.size())), expected);
 }
 
 TEST_F(VyreTweenTest, KillCompletesOnlyWhenAsked) {

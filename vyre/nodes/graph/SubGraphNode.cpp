@@ -50,6 +50,16 @@ VyreGraph* SubGraphNode::InstanceAssetGraph() {
     return Adopt(std::move(cloned).Value());
 }
 
+std::vector<BoundReference> SubGraphNode::GetBoundSubGraphReferences() const {
+    return {_boundSubGraphReferences.begin(), _boundSubGraphReferences.end()};
+}
+
+void SubGraphNode::SetBoundSubGraphReferences(std::vector<BoundReference> references) {
+    _boundSubGraphReferences.clear();
+    for (const BoundReference& r : references)
+        _boundSubGraphReferences.push_back(r.ToExternal());
+}
+
 VyreGraph* SubGraphNode::InstanceBoundGraph() {
     auto graph = std::make_unique<VyreGraph>();
     if (std::string problem = RecursionProblem(nullptr); !problem.empty()) {

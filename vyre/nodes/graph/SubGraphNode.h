@@ -8,6 +8,7 @@
 // itself without end: instancing stops with an error naming the asset and the path, and the node
 // runs an empty graph. Nesting is also capped at MAX_NESTING levels.
 
+#include "vyre/model/BoundReference.h"
 #include "vyre/model/GraphReferences.h"
 #include "vyre/model/NodeBaseOf.h"
 #include "vyre/nodes/graph/SubGraphNodeModel.h"
@@ -43,6 +44,9 @@ public:
     int _selfReferenceIndex = -1;
     std::vector<std::uint8_t> _boundSubGraphData;
     GraphReferences _boundSubGraphReferences;
+    // The reference list as the serializer writes it inside the graph holding this node.
+    std::vector<BoundReference> GetBoundSubGraphReferences() const;
+    void SetBoundSubGraphReferences(std::vector<BoundReference> references);
 
     RTTR_ENABLE(NodeBaseOf<SubGraphNodeModel>)
 

@@ -18,8 +18,8 @@ RTTR_REGISTRATION {
         .constructor<>()(rttr::policy::ctor::as_std_shared_ptr)
         .property("_selfReferenceIndex", &SubGraphNode::_selfReferenceIndex)
         .property("_boundSubGraphData", &SubGraphNode::_boundSubGraphData)
-        .property("_boundSubGraphReferences",
-                  &SubGraphNode::_boundSubGraphReferences)(rttr::metadata(platform::NON_SERIALIZED, true));
+        .property("_boundSubGraphReferences", &SubGraphNode::GetBoundSubGraphReferences,
+                  &SubGraphNode::SetBoundSubGraphReferences);
     platform::RegisterShared<SubGraphNodeModel>();
     platform::RegisterShared<SubGraphNode>();
 }

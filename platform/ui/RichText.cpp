@@ -1,4 +1,4 @@
-#include "platform/render/RichText.h"
+#include "platform/ui/RichText.h"
 
 #include <charconv>
 

@@ -1,0 +1,34 @@
+#include "vyre/nodes/ui/SpawnImageNode.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
+
+namespace Vyre {
+
+void SpawnImageNode::OnExecuteStart(NodeFlowData& flowData) {
+    SpawnImageNodeModel& model = Model();
+    const std::string sprite = GetParameterValue(model.sprite, flowData);
+    const glm::vec2 position = GetParameterValue(model.position, flowData);
+    if (hasErrorsInExecution) return;
+    platform::Transform* parent = flowData.GetTarget();
+    platform::GameObject* spawned = platform::GameObject::Create(model.spawnedName, nullptr, true);
+    if (model.setTargetAsParent && parent != nullptr) spawned->SetParent(parent->GetGameObject(), false);
+    spawned->AddComponent<platform::Image>()->sprite = sprite;
+    platform::RectTransform* rect = spawned->GetRectTransform();
+    rect->anchoredPosition = position;
+    if (model.retargetToSpawned) {
+        flowData.SetAttribute(NodeFlowDataReservedAttributes::TARGET,
+                              platform::Ref<platform::Transform>(rect));
+    } else if (model.createSpawnedAttribute) {
+        if (model.spawnedAttributeName.empty()) {
+            SetError("Attribute name cannot be empty");
+            return;
+        }
+        flowData.SetAttribute(model.spawnedAttributeName, platform::Ref<platform::RectTransform>(rect));
+    }
+    OnExecuteEnd();
+    OnExecuteOutput(0, flowData);
+}
+
+} // namespace Vyre
