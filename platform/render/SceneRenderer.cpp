@@ -443,7 +443,11 @@ void SceneRenderer::DrawText(const Text& text, float alpha, const UiSpace& space
     const auto pixelSize = static_cast<int>(std::lround(text.fontSize * ppu));
     const TextCache::Entry* entry = texts.Get(text.text, pixelSize, text.color, text.richText, align);
     if (entry == nullptr || entry->texture == 0) return;
-    glm::vec2 size = glm::vec2(entry->size) / ppu;
+    // The glyphs follow the label's own scale as its rect does (a label punching when its value
+    // changes grows with its text); rasterised at the unscaled size, so an animated scale builds
+    // no new texture per frame.
+    const glm::vec3 own = text.GetTransform()->GetLocalScale();
+    glm::vec2 size = glm::vec2(entry->size) / ppu * glm::vec2(std::abs(own.x), std::abs(own.y));
     // Best fit: a label wider or taller than its rect shrinks to fit it.
     const float fit = std::min(
         {1.0f, rect.width > 0 ? rect.width / size.x : 1.0f, rect.height > 0 ? rect.height / size.y : 1.0f});

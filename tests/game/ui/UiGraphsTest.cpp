@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "vyre/model/VyreGraph.h"
 
 #include <algorithm>
 
@@ -35,6 +36,28 @@ protected:
         return {low, high};
     }
 };
+
+TEST_F(UiGraphs, TheShippedMotionGraphsLoadAndCopyWithoutWarnings) {
+    platform::LogCapture log;
+    for (const char* path : {"graphs/PopupOpenClose.json", "graphs/ButtonPress.json",
+                             "graphs/LabelPunch.json", "graphs/WarningPulse.json"}) {
+        SCOPED_TRACE(path);
+        auto graph = platform::AssetDatabase::LoadDataAsset<Vyre::VyreGraph>(path);
+        ASSERT_TRUE(graph.Ok()) << graph.ErrorText();
+        EXPECT_GE(graph.Value()->Nodes().size(), 3u);
+        auto copy = graph.Value()->Clone();
+        ASSERT_TRUE(copy.Ok()) << copy.ErrorText();
+        // Each node holds a model of its own class (a mistyped model class would be replaced by a
+        // default one when the node first runs).
+        for (const auto& node : copy.Value()->Nodes()) {
+            ASSERT_TRUE(node->HasModel()) << node->QualifiedClassName();
+            EXPECT_EQ(rttr::type::get(*node->GetModel()).get_name().to_string(),
+                      rttr::type::get(*node).get_name().to_string() + "Model");
+        }
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::WARNING), 0u);
+    EXPECT_EQ(log.Count(platform::LogLevel::ERROR), 0u);
+}
 
 TEST_F(UiGraphs, PopupsOpenAndCloseThroughTheirGraphsWithoutWarnings) {
     LoadBattle();

@@ -251,6 +251,16 @@ TEST_F(SceneRendererTest, LabelsAreRasterisedOnceAndDrawnInsideTheirRect) {
     const DrawItem* wide = ItemOf(label->GetGameObject());
     EXPECT_LE(wide->bounds.width, rect.width + 0.5f) << "a long label shrinks to its rect";
     EXPECT_EQ(scene->Texts().BuiltCount(), built + 1);
+
+    // A scaled label's text grows with its rect, from the texture it already has.
+    label->SetText("1,250");
+    Render();
+    const float plain = ItemOf(label->GetGameObject())->bounds.height;
+    const std::uint64_t rebuilt = scene->Texts().BuiltCount();
+    label->GetTransform()->SetLocalScale({1.25f, 1.25f, 1.0f});
+    Render();
+    EXPECT_NEAR(ItemOf(label->GetGameObject())->bounds.height, plain * 1.25f, 1.0f);
+    EXPECT_EQ(scene->Texts().BuiltCount(), rebuilt);
 }
 
 // The pixels of the picture brighter than the background, as a box in pixels.

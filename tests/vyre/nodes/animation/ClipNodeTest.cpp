@@ -100,6 +100,21 @@ TEST_F(ClipNode, EachPlaybackKeepsItsOwnStartsOnOneTarget) {
     EXPECT_FALSE(starts.HasTargetStartCache("m_AnchoredPosition.z"));
 }
 
+TEST_F(ClipNode, ATargetDestroyedMidPlaybackIsLeftAlone) {
+    platform::AnimationClip clip;
+    clip.length = 1.0f;
+    clip.curves.push_back(
+        {"", "RectTransform", "anchoredPosition", "y", platform::AnimationCurve::Linear(0, 0, 1, 40)});
+    auto* clipNode = Add<AnimateWithClipNode>("Clip");
+    clipNode->Model().clip = &clip;
+    Run(box); // both playbacks, the curve one and the clip one
+    Advance(0.5f);
+    platform::Destroy(box);
+    Advance(2.0f);
+    EXPECT_EQ(Fired(), 2);
+    EXPECT_TRUE(graph.ActiveTweens().empty());
+}
+
 TEST_F(ClipNode, AnEngineClipIsSampledOntoTheTargetAndExtractedOnce) {
     platform::AnimationClip clip;
     clip.length = 1.0f;
