@@ -394,9 +394,9 @@ const std::vector<ClassNames>& GameClasses() {
          {}},
         // Reward popup
         {"RewardsPopup",
-         {"chestImage", "chestSpriteRenderer", "grid", "rewardCardTemplate", "animatedRewardCard", "closeButton",
-          "animateNextButton", "rewardCards", "animatedCards", "currentlyAnimatedCard", "chestOpenAnimationPlayed",
-          "spriteSheetName", "loadedSpriteSheetName", "spriteSheet"},
+         {"chestImage", "chestSpriteRenderer", "grid", "rewardCardTemplate", "animatedRewardCard",
+          "closeButton", "animateNextButton", "rewardCards", "animatedCards", "currentlyAnimatedCard",
+          "chestOpenAnimationPlayed", "spriteSheetName", "loadedSpriteSheetName", "spriteSheet"},
          {"SetupRewardsPopup", "AnimateNext", "StartCollectRewardAnimation", "LoadSpriteSheet"},
          {}},
         {"RewardCard",
