@@ -50,8 +50,9 @@ void MoveAnimation::MoveSprites(const std::string& sprite, GameObject* objectToM
     image->preserveAspect = true;
     image->raycastTarget = false;
     RectTransform* rect = icon->GetRectTransform();
-    const RectTransform* source = objectToMoveFrom->GetRectTransform();
-    rect->sizeDelta = source != nullptr ? source->GetWorldRect().Size() : glm::vec2(ICON_SIZE);
+    // Icon-sized whatever it leaves from: a stream of copies the size of a reward card would
+    // cover the screen and cost as much to draw as the battle behind it.
+    rect->sizeDelta = glm::vec2(ICON_SIZE);
     rect->SetCanvasPoint(GetObjectsCanvasPosition(objectToMoveFrom));
     movingObjects.emplace_back(icon);
     flightDeadlines.push_back(Time::GameTime() + (doBlast ? BLAST_SECONDS : 0.0f) + MAX_FLIGHT_SECONDS +

@@ -21,7 +21,7 @@ public:
     static constexpr float MIN_FLIGHT_SECONDS = 0.7f;
     static constexpr float MAX_FLIGHT_SECONDS = 1.2f;
     static constexpr float ARRIVAL_SCALE = 0.2f;
-    // The flying icons' size on the canvas when the source object has none of its own.
+    // The flying icons' size on the canvas, before they shrink on their way.
     static constexpr float ICON_SIZE = 100.0f;
     // How long past its longest flight an icon that never reported its arrival stays.
     static constexpr float LATE_SECONDS = 0.5f;
