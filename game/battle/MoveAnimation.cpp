@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/services/TweenService.h"
 #include "platform/ui/Canvas.h"
@@ -49,10 +50,13 @@ void MoveAnimation::MoveSprites(const std::string& sprite, GameObject* objectToM
     image->preserveAspect = true;
     image->raycastTarget = false;
     RectTransform* rect = icon->GetRectTransform();
-    const RectTransform* source = objectToMoveFrom->GetRectTransform();
-    rect->sizeDelta = source != nullptr ? source->GetWorldRect().Size() : glm::vec2(ICON_SIZE);
+    // Icon-sized whatever it leaves from: a stream of copies the size of a reward card would
+    // cover the screen and cost as much to draw as the battle behind it.
+    rect->sizeDelta = glm::vec2(ICON_SIZE);
     rect->SetCanvasPoint(GetObjectsCanvasPosition(objectToMoveFrom));
     movingObjects.emplace_back(icon);
+    flightDeadlines.push_back(Time::GameTime() + (doBlast ? BLAST_SECONDS : 0.0f) + MAX_FLIGHT_SECONDS +
+                              LATE_SECONDS);
     const glm::vec3 target = GetObjectsCanvasPosition(objectToMoveTo);
     if (doBlast)
         DoBlastMovement(icon, target);
@@ -83,14 +87,24 @@ void MoveAnimation::DoBlastMovement(GameObject* object, glm::vec3 positionToMove
 
 void MoveAnimation::MoveToFinal(GameObject* object, glm::vec3 target) {
     const float seconds = Random::Range(MIN_FLIGHT_SECONDS, MAX_FLIGHT_SECONDS);
+    Ref<GameObject> flying = object;
+    Ref<MoveAnimation> self = this;
     TweenService::ScaleTo(
         object,
         {{"x", ARRIVAL_SCALE}, {"y", ARRIVAL_SCALE}, {"time", seconds}, {"easetype", Ease::CUBIC_OUT}});
+    // Started after the scale with the same time, so it ends in the same step or after it.
     TweenService::MoveTo(object, {{"x", target.x},
                                   {"y", target.y},
                                   {"time", seconds},
                                   {"easetype", Ease::CUBIC_OUT},
-                                  {"looptype", LoopType::NONE}});
+                                  {"looptype", LoopType::NONE},
+                                  {"oncomplete", std::function<void()>([self, flying] {
+                                       if (self) self->Arrived(flying);
+                                   })}});
+}
+
+void MoveAnimation::Arrived(const Ref<GameObject>& icon) {
+    arrived.push_back(icon);
 }
 
 void MoveAnimation::Update() {
@@ -103,13 +117,25 @@ void MoveAnimation::Update() {
         World::Current()->Destroy(GetGameObject());
         return;
     }
-    // An icon whose tweens are all over has arrived (or its object is gone).
-    std::erase_if(movingObjects, [](const Ref<GameObject>& icon) {
-        if (!icon) return true;
-        if (TweenService::Count(icon.Get()) > 0) return false;
-        World::Current()->Destroy(icon.Get());
-        return true;
-    });
+    World* world = World::Current();
+    for (const Ref<GameObject>& icon : arrived)
+        if (GameObject* object = icon.Get()) world->Destroy(object);
+    arrived.clear();
+    const float now = Time::GameTime();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < movingObjects.size(); ++i) {
+        GameObject* icon = movingObjects[i].Get();
+        if (icon == nullptr || icon->IsDestroying()) continue;
+        if (i < flightDeadlines.size() && now > flightDeadlines[i]) {
+            world->Destroy(icon);
+            continue;
+        }
+        movingObjects[kept] = movingObjects[i];
+        if (i < flightDeadlines.size()) flightDeadlines[kept] = flightDeadlines[i];
+        ++kept;
+    }
+    movingObjects.resize(kept);
+    flightDeadlines.resize(std::min(kept, flightDeadlines.size()));
 }
 
 GameObject* AnimationHandler::MoveSprites(const std::string& sprite, GameObject* objectToMoveFrom,

@@ -21,8 +21,10 @@ public:
     static constexpr float MIN_FLIGHT_SECONDS = 0.7f;
     static constexpr float MAX_FLIGHT_SECONDS = 1.2f;
     static constexpr float ARRIVAL_SCALE = 0.2f;
-    // The flying icons' size on the canvas when the source object has none of its own.
+    // The flying icons' size on the canvas, before they shrink on their way.
     static constexpr float ICON_SIZE = 100.0f;
+    // How long past its longest flight an icon that never reported its arrival stays.
+    static constexpr float LATE_SECONDS = 0.5f;
 
     std::vector<platform::Ref<platform::GameObject>> movingObjects;
     std::function<void()> finishCallback;
@@ -39,6 +41,15 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Told by each icon's last tween, so telling who arrived costs nothing per tween in flight.
+    void Arrived(const platform::Ref<platform::GameObject>& icon);
+
+    // Beside movingObjects: when each icon is due at the latest. One whose tween was stopped
+    // (the service's stop all) never reports its arrival and goes at that time.
+    std::vector<float> flightDeadlines;
+    std::vector<platform::Ref<platform::GameObject>> arrived;
 };
 
 class AnimationHandler {

@@ -6,7 +6,10 @@
 #include "game/board/MoveAndMergeManager.h"
 #include "game/board/TurretNode.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/rewards/RewardsPopup.h"
 #include "platform/core/Time.h"
+#include "platform/services/Popup.h"
+#include "platform/services/PopupService.h"
 
 #include <fmt/format.h>
 
@@ -67,6 +70,7 @@ void Bot::Report(int level, int stage, bool won) {
 }
 
 void Bot::Think() {
+    DismissRewardsOnce();
     if (MergePlane::instance == nullptr || MoveAndMergeManager::instance == nullptr) return;
     // A few gestures per round, like a player: merge, fill the map, buy; improve the map when it
     // is full; and make room when the merge area is stuck with turrets that pair with nothing.
@@ -160,6 +164,20 @@ bool Bot::BuyOnce() {
     const int before = TurretCount();
     plane.CreateRandomTurret();
     return TurretCount() > before;
+}
+
+// Left open, the popup would hold every later notice in the queue behind it. It is closed
+// without the collection flights: they are only a picture, and their random scatter would change
+// the game's later random draws.
+bool Bot::DismissRewardsOnce() {
+    const PopupService* popups = PopupService::instance;
+    if (popups == nullptr) return false;
+    for (Popup* popup : popups->OpenPopups())
+        if (popup->GetGameObject()->GetComponent<RewardsPopup>() != nullptr) {
+            popup->Close();
+            return true;
+        }
+    return false;
 }
 
 } // namespace game

@@ -43,6 +43,8 @@ private:
     bool BuyOnce();
     bool UpgradeMapOnce();
     bool SellStuckOnce();
+    // Closes an open reward popup, as a player does once they have seen what a chest held.
+    bool DismissRewardsOnce();
     void Subscribe();
     void Report(int level, int stage, bool won);
 

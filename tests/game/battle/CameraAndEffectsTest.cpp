@@ -186,6 +186,20 @@ TEST_F(FlyingIconsTest, IconsEndOnTheGoalAtAFifthOfTheirSize) {
     EXPECT_FLOAT_EQ(icon->GetTransform()->GetLocalScale().x, game::MoveAnimation::ARRIVAL_SCALE);
 }
 
+TEST_F(FlyingIconsTest, IconsWhoseTweensWereStoppedGoOnceTheirLongestFlightIsOver) {
+    int finished = 0;
+    game::AnimationHandler::MoveSprites(
+        "coin", from, to, 5, [&] { ++finished; }, true);
+    Step(4, 0.05f);
+    TweenService::Stop(); // no icon reports its arrival now
+    Step(30, 0.05f);      // 1.7 s: within the blast and the longest flight
+    EXPECT_EQ(Icons(), 5u);
+    EXPECT_EQ(finished, 0);
+    Step(12, 0.05f); // past it, with room to spare
+    EXPECT_EQ(Icons(), 0u);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(FlyingIconsTest, NoIconsStillCallsBackOnTheNextFrame) {
     int finished = 0;
     game::AnimationHandler::MoveSprites(

@@ -36,7 +36,9 @@ TEST_F(NewSlotNotice, OpensAfterTheVictoryNoticeAndPointsAtTheSlot) {
     const std::vector<std::string> open = Names(service.OpenPopups());
     const std::vector<std::string> waiting = Names(service.WaitingPopups());
     ASSERT_EQ(open.size(), 1u) << "two notices cover each other";
-    ASSERT_EQ(waiting.size(), 1u);
+    // The stage's chest shows its rewards after both notices.
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[1], "RewardsPopup");
     EXPECT_THAT((std::vector<std::string>{open[0], waiting[0]}),
                 ::testing::UnorderedElementsAre("AfterStagePopup", "NewTurretSlot"));
 
