@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
     struct StoreCloser {
         ~StoreCloser() { PlayerPrefs::Close(); }
     } storeCloser;
+    // The sound clips go back before the process ends, after the world that plays them: a clip
+    // left to the exit is lost memory once no channel points at it any more.
+    struct AudioCloser {
+        ~AudioCloser() { AudioDevice::Close(); }
+    } audioCloser;
     // Standard output carries the automation answers and the runner's report; warnings and
     // errors have standard error to themselves (RouteLog).
     const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());

@@ -18,6 +18,9 @@
 
 namespace game {
 
+static_assert(TurretsCardManager::MAX_CARD_LEVEL == LoadGameManager::MAX_CARD_LEVEL,
+              "the card screen's last level is the last level a saved game keeps");
+
 void TurretsCardManager::Awake() {
     platform::ClaimSceneSingleton(instance, this);
     BuildAllCards();
@@ -188,6 +191,11 @@ void TurretsCardManager::LevelUpCard(TurretCard* card) {
     CurrencyManager* wallet = CurrencyManager::instance;
     if (wallet == nullptr) {
         platform::Log::Warning("leveling card {0}: no wallet in the scene", card->DefId);
+        return;
+    }
+    if (IsMaxLevel(card)) {
+        platform::Log::Warning("card {0} is at level {1}, the highest a saved game keeps", card->DefId,
+                               card->cardLevel);
         return;
     }
     const int copiesNeeded = card->GetLevelUpCardAmount();
