@@ -1,6 +1,7 @@
 // Building the card screen with all 19 cards of the shipped collection: the views made from their
 // template, each handed its card, and the type grids laid out, as when the battle scene starts.
-// The budget is one frame (16 ms) in a release build; `ms_per_build` is what to read.
+// The budget is one frame (16 ms) in a release build: `mean_ms` is what to read, `worst_ms` the
+// slowest build seen (a busy machine shows there first).
 
 #include "game/economy/TurretsCardManager.h"
 #include "platform/assets/AssetDatabase.h"
@@ -10,8 +11,10 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/GridLayoutGroup.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -54,6 +57,7 @@ void BM_CardScreenBuild(benchmark::State& state) {
         }
         const std::vector<GameObject*> wrappers = Wrappers(*cards);
         double worstMs = 0.0;
+        double totalMs = 0.0;
         for (auto _ : state) {
             state.PauseTiming();
             for (GameObject* w : wrappers)
@@ -66,11 +70,11 @@ void BM_CardScreenBuild(benchmark::State& state) {
                 if (auto* grid = w->GetComponent<GridLayoutGroup>()) grid->LayoutChildren();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            totalMs += ms;
             if (ms > worstMs) worstMs = ms;
         }
-        state.counters["ms_per_build"] =
-            benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["mean_ms"] =
+            totalMs / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
         state.counters["worst_ms"] = worstMs;
         state.counters["budget_ms"] = 16.0;
         while (!world.Roots().empty())

@@ -287,8 +287,8 @@ void TurretsCardManager::CreateCardsOfType(const std::vector<TurretCard*>& cards
             GetGameObject()->Path());
         return;
     }
-    // The card view class arrives with the card screens; until it is registered the views are
-    // made and left as the template draws them.
+    // The card view is reached by reflection: a template without one still shows its cards as
+    // drawn, and the collection does not depend on the card screen's classes.
     static const rttr::type viewType = rttr::type::get_by_name("TurretCardGUI");
     for (TurretCard* card : cards) {
         if (card == nullptr) continue;
