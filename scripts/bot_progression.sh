@@ -27,7 +27,7 @@ for seed in "${seeds[@]}"; do
         /^level [0-9]+ stage [0-9]+ (won|lost), / {
             level = $2; stage = $4; outcome = $5; sub(",", "", outcome)
             time = $(NF - 1)
-            # The third level starts when the second one's last stage is won: the line before.
+            # The third level starts with the win of the last stage of the second: the line before.
             if (level >= 3 && third == "") third = prev
             prev = time
             if (outcome == "lost") { lost[level "-" stage]++; losses++ } else wins++

@@ -151,9 +151,16 @@ bool Bot::SellStuckOnce() {
         if (TurretNode* n = ref.Get(); n != nullptr && n->IsUnlocked() && !n->IsRecycleBin() && !n->turret)
             freeSlot = true;
     if (freeSlot || SellingWouldLoop()) return false;
+    // One turret at the buy level stays as the seed of the next pair: selling it would leave each
+    // new purchase alone at its level, to be sold in turn, and nothing would ever merge.
+    const Turret* seed = nullptr;
+    ForEachTurret(plane.mergeNodes, [&](TurretNode*, Turret* t) {
+        if (t->mergeLevel <= plane.mergeLevel) seed = t;
+        return seed != nullptr;
+    });
     std::pair<TurretNode*, Turret*> weakest{nullptr, nullptr};
     ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) {
-        if (weakest.second == nullptr || t->damage < weakest.second->damage) weakest = {n, t};
+        if (t != seed && (weakest.second == nullptr || t->damage < weakest.second->damage)) weakest = {n, t};
         return false;
     });
     if (weakest.first == nullptr) return false;

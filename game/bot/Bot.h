@@ -23,7 +23,7 @@ public:
     Bot() {}
 
     static constexpr float THINK_INTERVAL = 0.25f; // game seconds between decisions
-    static constexpr float SELL_PAUSE = 10.0f;     // game seconds between sales that merged nothing
+    static constexpr float SELL_PAUSE = 2.0f;      // game seconds between sales that merged nothing
 
     // Receives one line per finished stage ("level 1 stage 4 won, gold 12, turrets 6, 95.3 s").
     std::function<void(const std::string&)> report;

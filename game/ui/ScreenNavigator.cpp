@@ -74,10 +74,19 @@ bool ScreenNavigator::ShowScreen(const std::string& name) {
     for (const char* known : KNOWN_SCREENS)
         if (GameObject* screen = FindChildScreen(known); screen != nullptr && screen != target)
             HideScreen(screen);
+    KeepUnderBar(target);
     RevealScreen(target);
     currentScreen = name;
     MarkButtons();
     return true;
+}
+
+// A screen placed after the bar among the canvas's children would draw over it; it moves to just
+// before the bar, so the bar (and the popups and messages after it) stay on top.
+void ScreenNavigator::KeepUnderBar(GameObject* screen) {
+    GameObject* bar = GetGameObject();
+    if (screen->GetParent() != bar->GetParent() || screen->GetSiblingIndex() < bar->GetSiblingIndex()) return;
+    screen->SetSiblingIndex(bar->GetSiblingIndex());
 }
 
 void ScreenNavigator::MarkButtons() {

@@ -63,6 +63,7 @@ private:
     platform::GameObject* Root() const;
     platform::GameObject* FindChildScreen(const std::string& name) const;
     void MarkButtons();
+    void KeepUnderBar(platform::GameObject* screen);
 
     std::set<std::string> warned;
 };

@@ -73,6 +73,9 @@ TEST_F(ScreenNavigatorTest, TheShopScreenReplacesThePlaceholderOnceItIsThere) {
     EXPECT_TRUE(ScreenNavigator::IsScreenShown(shop));
     EXPECT_FALSE(Shown("ShopPlaceholder"));
     EXPECT_FALSE(Shown("BattleScreen"));
+    // Added after the bar (and after the popups), it moves under the bar and the popups.
+    EXPECT_LT(shop->GetSiblingIndex(), Screen("BottomBar")->GetSiblingIndex());
+    EXPECT_LT(shop->GetSiblingIndex(), Screen("Popups")->GetSiblingIndex());
 }
 
 TEST_F(ScreenNavigatorTest, AMissingScreenIsReportedOnceAndChangesNothing) {
