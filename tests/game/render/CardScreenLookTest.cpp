@@ -146,9 +146,11 @@ TEST_P(CardScreenLook, EachInfoPopupSitsOnScreenOverTheCards) {
         ASSERT_NE(panel, nullptr);
         const platform::Rect r = RectOf(panel);
         EXPECT_TRUE(Inside(r, screen)) << Describe(r);
-        for (const auto& child : panel->Children())
-            if (child->GetRectTransform() != nullptr)
+        for (const auto& child : panel->Children()) {
+            if (child->GetRectTransform() != nullptr) {
                 EXPECT_TRUE(Inside(RectOf(child.get()), screen)) << child->Path();
+            }
+        }
         const platform::Bitmap picture = Shot();
         auto parchment = [](platform::Rgba8 c) {
             return c.r > 200 && c.g > 170 && c.b > 110 && c.b < c.r - 30;
