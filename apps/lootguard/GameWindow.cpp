@@ -47,6 +47,8 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(World& world, int speed) {
     out->renderer = std::move(renderer.Value());
     out->scene = std::make_unique<SceneRenderer>(*out->renderer);
     out->pacer.SetSpeed(speed);
+    PlayControl::SetPaused(false);
+    PlayControl::SetSpeed(out->pacer.Speed());
     out->UpdateView();
     return out;
 }
@@ -86,7 +88,8 @@ void GameWindow::DrawFrame(bool showPaused) {
     if (showPaused) {
         scene->AddOverlayRect({0, 0, canvas.x, canvas.y}, {0, 0, 0, 0.55f});
         scene->AddOverlayText("Paused", canvas * 0.5f, 120.0f, Color::White());
-        scene->AddOverlayText("Esc to play on", canvas * 0.5f - glm::vec2(0, 120), 44.0f, {1, 1, 1, 0.8f});
+        scene->AddOverlayText("Tap or Esc to play on", canvas * 0.5f - glm::vec2(0, 120), 44.0f,
+                              {1, 1, 1, 0.8f});
     } else if (pacer.Speed() > 1) {
         scene->AddOverlayText(fmt::format("x{}", pacer.Speed()), {canvas.x - 80, canvas.y - 60}, 56.0f,
                               {1.0f, 0.85f, 0.2f, 1.0f});
@@ -107,6 +110,23 @@ void GameWindow::Pace(double busy) {
             Log::Info("vsync paces the window");
     }
     if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0 + 0.5)); // whole milliseconds
+}
+
+// The keys and the game's buttons both ask through PlayControl; the window is where it takes effect.
+void GameWindow::ApplyPlayControl() {
+    if (PlayControl::IsPaused() != paused) {
+        paused = PlayControl::IsPaused();
+        world.SetApplicationPaused(paused);
+        if (paused)
+            Log::Info("paused");
+        else
+            Log::Info("resumed");
+    }
+    if (PlayControl::Speed() != pacer.Speed()) {
+        pacer.SetSpeed(PlayControl::Speed());
+        Log::Info("speed x{0}", pacer.Speed());
+        if (onSpeedChanged) onSpeedChanged(pacer.Speed());
+    }
 }
 
 void GameWindow::Run() {
@@ -139,25 +159,21 @@ void GameWindow::Run() {
                 }
                 continue;
             }
+            // The world steps nothing while paused, so the game's own pause button cannot hear the
+            // press that resumes: the window takes it.
+            if (paused && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)) {
+                PlayControl::SetPaused(false);
+                continue;
+            }
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_m && event.key.repeat == 0 &&
                 onToggleSound)
                 onToggleSound();
             Mapper().Handle(event, frameStart, Input::Events(), actions);
         }
         if (actions.quit) running = false;
-        if (actions.togglePause) {
-            paused = !paused;
-            world.SetApplicationPaused(paused);
-            if (paused)
-                Log::Info("paused");
-            else
-                Log::Info("resumed");
-        }
-        if (actions.cycleSpeed) {
-            pacer.CycleSpeed();
-            Log::Info("speed x{0}", pacer.Speed());
-            if (onSpeedChanged) onSpeedChanged(pacer.Speed());
-        }
+        if (actions.togglePause) PlayControl::TogglePause();
+        if (actions.cycleSpeed) PlayControl::CycleSpeed();
+        ApplyPlayControl();
         if (actions.toggleOverlay) overlay.Toggle();
         if (actions.screenshot) SaveScreenshot();
 
@@ -178,6 +194,7 @@ void GameWindow::Run() {
         Pace(drawn - frameStart);
     }
     if (paused) world.SetApplicationPaused(false);
+    PlayControl::SetPaused(false);
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/core/Result.h"
 #include "platform/render/FrameOverlay.h"
 #include "platform/render/FramePacer.h"
+#include "platform/render/PlayControl.h"
 
 #include <filesystem>
 #include <functional>
@@ -36,7 +37,11 @@ public:
     // Until the window closes or the game asks to quit.
     void Run();
 
-    void SetSpeed(int speed) { pacer.SetSpeed(speed); }
+    // The starting speed (settings, --speed): not a change the player made, so not reported.
+    void SetSpeed(int speed) {
+        pacer.SetSpeed(speed);
+        PlayControl::SetSpeed(pacer.Speed());
+    }
     // The player chose another speed (Space) or pressed M (sound on or off): the game keeps them.
     std::function<void(int)> onSpeedChanged;
     std::function<void()> onToggleSound;
@@ -47,6 +52,7 @@ private:
     void SaveScreenshot();
     void DrawFrame(bool showPaused);
     void Pace(double busy);
+    void ApplyPlayControl();
 
     World& world;
     SDL_Window* window = nullptr;

@@ -142,16 +142,17 @@ int main(int argc, char** argv) {
     struct StoreCloser {
         ~StoreCloser() { PlayerPrefs::Close(); }
     } storeCloser;
+    // The sound clips go back before the process ends, after the world that plays them: a clip
+    // left to the exit is lost memory once no channel points at it any more.
+    struct AudioCloser {
+        ~AudioCloser() { AudioDevice::Close(); }
+    } audioCloser;
     // Standard output carries the automation answers and the runner's report; warnings and
     // errors have standard error to themselves (RouteLog).
     const bool windowed = options.window || (!options.headless && !options.seconds && HasDisplay());
     // Only a window plays sound aloud: headless, bot and automation runs play into SDL's silent
     // driver, at the real pace, so their sounds still start and end.
     if (options.automation || !windowed) AudioDevice::SetDriver("dummy");
-    // Declared before the world so it goes after it: the sounds' clips are freed with the device.
-    struct AudioDeviceCloser {
-        ~AudioDeviceCloser() { AudioDevice::Close(); }
-    } audioDeviceCloser;
     World world;
     if (Status started = StartUp(options, world, argv[0]); !started) {
         Log::Error("lootguard cannot start: {0}", started.ErrorText());

@@ -6,6 +6,7 @@
 #include "game/board/MoveAndMergeManager.h"
 #include "game/board/TurretNode.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/TurretsCardManager.h"
 #include "game/rewards/RewardsPopup.h"
 #include "platform/core/Time.h"
 #include "platform/services/Popup.h"
@@ -74,9 +75,54 @@ void Bot::Think() {
     if (MergePlane::instance == nullptr || MoveAndMergeManager::instance == nullptr) return;
     // A few gestures per round, like a player: merge, fill the map, buy; improve the map when it
     // is full; and make room when the merge area is stuck with turrets that pair with nothing.
-    MergeOnce();
+    if (MergeOnce()) ++mergesSeen;
     if (!PlaceOnce()) UpgradeMapOnce();
     if (!BuyOnce()) SellStuckOnce();
+    if (!SelectBetterCardOnce()) LevelUpSelectedOnce();
+}
+
+// The card of a type that hits hardest at its own level is the one to build from.
+bool Bot::SelectBetterCardOnce() {
+    TurretsCardManager* cards = TurretsCardManager::instance;
+    if (cards == nullptr) return false;
+    for (TurretCard* card : cards->GetAllCards()) {
+        if (card->type == TurretCardType::UTILITY || cards->IsCardIdSelected(card->DefId) ||
+            !cards->IsCardOwned(card))
+            continue;
+        const TurretCard* current = nullptr;
+        for (const TurretCard* selected : cards->GetSelectedTurretCards())
+            if (selected->type == card->type) current = selected;
+        if (current != nullptr &&
+            card->GetLevelDamage(card->cardLevel) <= current->GetLevelDamage(current->cardLevel))
+            continue;
+        cards->ChangeSelectedTower(card);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::LevelUpSelectedOnce() {
+    TurretsCardManager* cards = TurretsCardManager::instance;
+    const CurrencyManager* wallet = CurrencyManager::instance;
+    if (cards == nullptr || wallet == nullptr) return false;
+    auto affordable = [wallet](const TurretCard* card) {
+        return !TurretsCardManager::IsMaxLevel(card) &&
+               wallet->GetCardCurrency(card->DefId) >= card->GetLevelUpCardAmount() &&
+               wallet->HasSoftCurrency(card->GetNeededSoftCurrencyToUpgrade());
+    };
+    TurretCard* next = nullptr;
+    for (TurretCard* card : cards->GetSelectedTurretCards())
+        if (next == nullptr && affordable(card)) next = card;
+    for (TurretCard* card : cards->utilityCards)
+        if (next == nullptr && card != nullptr && affordable(card)) next = card;
+    if (next == nullptr) return false;
+    const int before = next->cardLevel;
+    cards->LevelUpCard(next);
+    return next->cardLevel > before;
+}
+
+bool Bot::SellingWouldLoop() const {
+    return mergesAtLastSale == mergesSeen && Time::GameTime() < lastSaleTime + SELL_PAUSE;
 }
 
 // Swaps the strongest merge-area turret with the weakest map turret when that is an improvement.
@@ -108,15 +154,24 @@ bool Bot::SellStuckOnce() {
     for (const Ref<TurretNode>& ref : plane.mergeNodes)
         if (TurretNode* n = ref.Get(); n != nullptr && n->IsUnlocked() && !n->IsRecycleBin() && !n->turret)
             freeSlot = true;
-    if (freeSlot) return false;
+    if (freeSlot || SellingWouldLoop()) return false;
+    // One turret at the buy level stays as the seed of the next pair: selling it would leave each
+    // new purchase alone at its level, to be sold in turn, and nothing would ever merge.
+    const Turret* seed = nullptr;
+    ForEachTurret(plane.mergeNodes, [&](TurretNode*, Turret* t) {
+        if (t->mergeLevel <= plane.mergeLevel) seed = t;
+        return seed != nullptr;
+    });
     std::pair<TurretNode*, Turret*> weakest{nullptr, nullptr};
     ForEachTurret(plane.mergeNodes, [&](TurretNode* n, Turret* t) {
-        if (weakest.second == nullptr || t->damage < weakest.second->damage) weakest = {n, t};
+        if (t != seed && (weakest.second == nullptr || t->damage < weakest.second->damage)) weakest = {n, t};
         return false;
     });
     if (weakest.first == nullptr) return false;
     MoveAndMergeManager::instance->SetHoldingTurret(weakest.first);
     MoveAndMergeManager::instance->RecycleTurret();
+    mergesAtLastSale = mergesSeen;
+    lastSaleTime = Time::GameTime();
     return true;
 }
 

@@ -18,6 +18,9 @@
 
 namespace game {
 
+static_assert(TurretsCardManager::MAX_CARD_LEVEL == LoadGameManager::MAX_CARD_LEVEL,
+              "the card screen's last level is the last level a saved game keeps");
+
 void TurretsCardManager::Awake() {
     platform::ClaimSceneSingleton(instance, this);
     BuildAllCards();
@@ -190,6 +193,11 @@ void TurretsCardManager::LevelUpCard(TurretCard* card) {
         platform::Log::Warning("leveling card {0}: no wallet in the scene", card->DefId);
         return;
     }
+    if (IsMaxLevel(card)) {
+        platform::Log::Warning("card {0} is at level {1}, the highest a saved game keeps", card->DefId,
+                               card->cardLevel);
+        return;
+    }
     const int copiesNeeded = card->GetLevelUpCardAmount();
     if (wallet->GetCardCurrency(card->DefId) < copiesNeeded) return;
     const int softNeeded = card->GetNeededSoftCurrencyToUpgrade();
@@ -279,8 +287,8 @@ void TurretsCardManager::CreateCardsOfType(const std::vector<TurretCard*>& cards
             GetGameObject()->Path());
         return;
     }
-    // The card view class arrives with the card screens; until it is registered the views are
-    // made and left as the template draws them.
+    // The card view is reached by reflection: a template without one still shows its cards as
+    // drawn, and the collection does not depend on the card screen's classes.
     static const rttr::type viewType = rttr::type::get_by_name("TurretCardGUI");
     for (TurretCard* card : cards) {
         if (card == nullptr) continue;

@@ -58,6 +58,11 @@ public:
     bool IsCardIdSelected(int cardId) const;
     // Not found yet: level 1, no copies, not the starter card.
     bool IsCardOwned(const TurretCard* card) const;
+    // The saved game keeps levels up to this one; a level past it would be lost on the next load.
+    static constexpr int MAX_CARD_LEVEL = 10'000;
+    static bool IsMaxLevel(const TurretCard* card) {
+        return card != nullptr && card->cardLevel >= MAX_CARD_LEVEL;
+    }
 
     // Appends the card unless its type has a selected card already.
     void AddTurretAsSelected(TurretCard* card);

@@ -36,6 +36,7 @@ RTTR_REGISTRATION {
         .method("HasSelectedTurretOfType", &TurretsCardManager::HasSelectedTurretOfType)
         .method("IsCardIdSelected", &TurretsCardManager::IsCardIdSelected)
         .method("IsCardOwned", &TurretsCardManager::IsCardOwned)
+        .method("IsMaxLevel", &TurretsCardManager::IsMaxLevel)
         .method("AddTurretAsSelected", &TurretsCardManager::AddTurretAsSelected)
         .method("ChangeSelectedTower", &TurretsCardManager::ChangeSelectedTower)
         .method("ApplyNewTowerToAllNodesOfType", &TurretsCardManager::ApplyNewTowerToAllNodesOfType)

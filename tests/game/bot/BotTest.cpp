@@ -98,7 +98,7 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
 // when such a change moves it, the failing test prints the new value to put here in the same
 // commit. The battle is started directly, so that start-up (how many extensions the loading scene
 // runs, one frame each) does not move it; the replay test above covers the whole start.
-constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x86dd0ab2e1f6e61cull;
+constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x8cb37580dfa6598bull;
 
 TEST(Bot, AFixedSeedEndsInTheGoldenSavedGame) {
     const auto saved = PlayAndReadSave("golden", 11, 200, "Battle");
