@@ -2,7 +2,7 @@
 // text (its field and row callbacks only count). Three measurements of ours:
 // - BM_SheetScan is the like-for-like one: split rows and cells and decode every cell into a text,
 //   with callbacks that only count, as libcsv does with its field buffer.
-// - BM_SheetParseAndBind is the whole path a download takes: the scan, the snapshot map of 50,000
+// - BM_SheetParseAndBind is the whole path a download takes: the scan, the flat snapshot of 50,000
 //   keys with a value each, and binding that snapshot onto the balance data.
 // - BM_SheetBind is the binding alone, from a snapshot parsed once.
 //

@@ -14,6 +14,7 @@
 #include "vyre/expressions/ParameterTypes.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <string>
@@ -71,6 +72,10 @@ public:
     }
 };
 
+std::string WithoutColumn(const std::string& message) {
+    return message.substr(0, message.rfind(" at column "));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,6 +87,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Host host;
         auto result = parsed.Value()->Evaluate(host);
         if (result.Ok()) (void)result.Value().ToText();
+        // The same text inside a conditional is walked as a tree, never run as a flat program:
+        // both ways must give the same value, or the same error (the columns shifted aside).
+        auto wrapped = platform::ExpressionParser::Parse("true ? (" + text + ") : 0");
+        if (wrapped.Ok()) {
+            auto walked = wrapped.Value()->Evaluate(host);
+            if (walked.Ok() != result.Ok()) std::abort();
+            if (result.Ok()) {
+                if (walked.Value().Type() != result.Value().Type() ||
+                    walked.Value().ToText() != result.Value().ToText())
+                    std::abort();
+            } else if (WithoutColumn(walked.GetError().message) != WithoutColumn(result.GetError().message)) {
+                std::abort();
+            }
+        }
     }
     // The front end caches every text for the process; keep the cache to what a game would hold.
     if (Vyre::ExpressionEvaluator::CachedCount() > 20000) return 0;

@@ -14,6 +14,7 @@
 #include <regex>
 #include <rttr/registration>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace fuzz {
@@ -122,10 +123,12 @@ std::vector<std::string> Split(const std::string& text, const std::regex& separa
     return parts;
 }
 
-common::Snapshot ReferenceParse(const std::string& reformatted, bool forceLists) {
+using ReferenceSnapshot = std::unordered_map<std::string, rttr::variant>;
+
+ReferenceSnapshot ReferenceParse(const std::string& reformatted, bool forceLists) {
     static const std::regex lines("\r\n|\n\r|\n|\r");
     static const std::regex cells(",(?=(?:[^\"]*\"[^\"]*\")*(?![^\"]*\"))");
-    common::Snapshot snapshot;
+    ReferenceSnapshot snapshot;
     for (const std::string& row : Split(reformatted, lines)) {
         std::vector<std::string> kept;
         for (std::string& cell : Split(row, cells))
@@ -171,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string reformatted = ReferenceReformat(text, open);
         if (parsed.Ok() == open) std::abort(); // an unterminated quote, and only that, fails
         if (parsed.Ok()) {
-            const common::Snapshot expected = ReferenceParse(reformatted, forceLists);
+            const ReferenceSnapshot expected = ReferenceParse(reformatted, forceLists);
             if (expected.size() != parsed.Value().size()) std::abort();
             for (const auto& [key, value] : expected) {
                 auto it = parsed.Value().find(key);

@@ -156,7 +156,7 @@ bool AbstractData::MapItems(const rttr::variant& value, Snapshot& map) {
     const rttr::variant_associative_view view = value.create_associative_view();
     if (view.get_key_type() != rttr::type::get<std::string>()) return false;
     for (const auto& [key, item] : view)
-        map.emplace(Unwrapped(key).to_string(), Unwrapped(item));
+        map.Add(Unwrapped(key).to_string(), Unwrapped(item));
     return true;
 }
 
@@ -170,12 +170,13 @@ Result<rttr::variant> AbstractData::CastObject(const rttr::variant& value, const
         const rttr::instance object(made);
         for (const rttr::property& property : target.get_properties()) {
             const std::string name = property.get_name().to_string();
-            auto it = map->find(name);
-            if (it == map->end())
+            const std::size_t entry = map->Find(name);
+            if (entry == Snapshot::NONE)
                 return MakeError("the map has no value for field " + name + " of " + TypeName(target));
-            if (!it->second.is_valid()) continue;
+            const rttr::variant item = map->ValueAt(entry);
+            if (!item.is_valid()) continue;
             const rttr::variant current = property.get_value(object);
-            Result<rttr::variant> field = BindValue(it->second, property.get_type(), current);
+            Result<rttr::variant> field = BindValue(item, property.get_type(), current);
             if (!field || !property.set_value(object, field.Value())) {
                 platform::Log::Error("{}", field ? "cannot store field " + name + " of " + TypeName(target)
                                                  : field.ErrorText());
@@ -217,7 +218,8 @@ Result<rttr::variant> AbstractData::CastAssociative(const Snapshot& map, rttr::v
         return MakeError(TypeName(container.get_type()) + " is not a dictionary with text keys");
     const rttr::type valueType = view.get_value_type();
     view.clear();
-    for (const auto& [key, item] : map) {
+    for (const auto& [keyText, item] : map) {
+        const std::string key(keyText);
         Result<rttr::variant> value = CastObject(item, valueType);
         if (!value) return MakeError("entry " + key + ": " + value.ErrorText());
         if (!view.insert(rttr::variant(key), value.Value()).second)
@@ -232,9 +234,10 @@ void AbstractData::BindFromSnapshot(const Snapshot& snapshot) {
     for (const rttr::property& property : type.get_properties()) {
         // Read-only properties (`app` among them) are views, not fields.
         if (property.is_readonly()) continue;
-        auto it = snapshot.find(property.get_name().to_string());
-        if (it == snapshot.end()) continue;
-        const rttr::variant& value = it->second;
+        const rttr::string_view name = property.get_name();
+        const std::size_t entry = snapshot.Find(std::string_view(name.data(), name.size()));
+        if (entry == Snapshot::NONE) continue;
+        const rttr::variant value = snapshot.ValueAt(entry);
         const rttr::variant current = property.get_value(self);
         Result<rttr::variant> bound = BindValue(value, property.get_type(), current);
         if (bound && property.set_value(self, bound.Value())) continue;
@@ -249,8 +252,7 @@ Snapshot AbstractData::GetSnapshot() const {
     const rttr::type type = rttr::type::get(*this);
     const rttr::instance self(const_cast<AbstractData&>(*this));
     for (const rttr::property& property : type.get_properties())
-        if (!property.is_readonly())
-            snapshot.emplace(property.get_name().to_string(), property.get_value(self));
+        if (!property.is_readonly()) snapshot.Add(property.get_name().to_string(), property.get_value(self));
     return snapshot;
 }
 

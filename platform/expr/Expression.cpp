@@ -28,6 +28,22 @@ void Expression::Compile() {
         deepest = 0;
     }
     stackDepth = deepest;
+    arithmetic = !program.empty();
+    for (const ExpressionStep& step : program) {
+        switch (step.kind) {
+        case ExpressionStepKind::LITERAL:
+        case ExpressionStepKind::BINARY_LITERAL:
+            if (!literals[static_cast<std::size_t>(step.operand)].IsNumber()) arithmetic = false;
+            break;
+        case ExpressionStepKind::TREE:
+            arithmetic = false;
+            break;
+        default:
+            break;
+        }
+        if (step.kind == ExpressionStepKind::BINARY || step.kind == ExpressionStepKind::BINARY_LITERAL)
+            if (step.op < ExpressionOp::ADD || step.op > ExpressionOp::MODULO) arithmetic = false;
+    }
 }
 
 // Emits the steps that leave node's value in stack slot `depth` (1-based), recording the deepest

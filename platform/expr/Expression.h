@@ -95,6 +95,10 @@ private:
     void CompileNode(std::int32_t index, int depth, int& deepest);
     std::vector<ExpressionStep> program;
     int stackDepth = 0;
+    // Whether the program is arithmetic on numbers only (numeric literals, names, negation and
+    // + - * / %): such a run keeps its operands as bare numbers for as long as the names answer
+    // numbers, and falls back to full values at the first that does not.
+    bool arithmetic = false;
 };
 
 } // namespace platform

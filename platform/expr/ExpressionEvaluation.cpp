@@ -277,7 +277,7 @@ bool ExpressionEvaluation::Binary(int index, ExpressionOp op, ExpressionValue& l
     return Arithmetic(index, left, right, left);
 }
 
-namespace {
+namespace detail {
 
 // The operand stack of one run: slot 0 is the caller's result, the others live in this frame and
 // are built only as deep as the program reaches.
@@ -306,14 +306,91 @@ private:
     Slot storage[Expression::MAX_STACK_DEPTH];
 };
 
+// An operand of an arithmetic run: one of the four number kinds, nothing else.
+struct Number {
+    ExpressionType type;
+    union {
+        std::int32_t i;
+        std::int64_t l;
+        float f;
+        double d;
+    };
+};
+
+} // namespace detail
+
+namespace {
+
+using detail::Number;
+
+bool ToNumber(const ExpressionValue& value, Number& out) {
+    out.type = value.Type();
+    switch (out.type) {
+    case ExpressionType::INT32:
+        out.i = value.Get<std::int32_t>();
+        return true;
+    case ExpressionType::INT64:
+        out.l = value.Get<std::int64_t>();
+        return true;
+    case ExpressionType::FLOAT:
+        out.f = value.Get<float>();
+        return true;
+    case ExpressionType::DOUBLE:
+        out.d = value.Get<double>();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Store(const Number& number, ExpressionValue& out) {
+    switch (number.type) {
+    case ExpressionType::INT32:
+        out.Set(number.i);
+        break;
+    case ExpressionType::INT64:
+        out.Set(number.l);
+        break;
+    case ExpressionType::FLOAT:
+        out.Set(number.f);
+        break;
+    default:
+        out.Set(number.d);
+        break;
+    }
+}
+
+// As ExpressionValue::ToDouble.
+double AsDouble(const Number& number) {
+    switch (number.type) {
+    case ExpressionType::INT32:
+        return number.i;
+    case ExpressionType::INT64:
+        return static_cast<double>(number.l);
+    case ExpressionType::FLOAT:
+        return number.f;
+    default:
+        return number.d;
+    }
+}
+
+std::int64_t Wide(const Number& number) {
+    return number.type == ExpressionType::INT32 ? std::int64_t{number.i} : number.l;
+}
+
 } // namespace
 
 bool ExpressionEvaluation::Run(ExpressionValue& out) {
+    if (expression.program.empty()) return Eval(expression.root, out);
+    if (expression.arithmetic) return RunArithmetic(out);
+    detail::StepStack stack(out, expression.stackDepth);
+    return RunSteps(stack, -1, 0);
+}
+
+bool ExpressionEvaluation::RunSteps(detail::StepStack& stack, int top, std::size_t from) {
     const std::vector<ExpressionStep>& program = expression.program;
-    if (program.empty()) return Eval(expression.root, out);
-    StepStack stack(out, expression.stackDepth);
-    int top = -1;
-    for (const ExpressionStep& step : program) {
+    for (std::size_t k = from; k < program.size(); ++k) {
+        const ExpressionStep& step = program[k];
         switch (step.kind) {
         case ExpressionStepKind::LITERAL:
             stack[++top] = expression.literals[static_cast<std::size_t>(step.operand)];
@@ -342,6 +419,110 @@ bool ExpressionEvaluation::Run(ExpressionValue& out) {
             break;
         }
     }
+    return true;
+}
+
+bool ExpressionEvaluation::CombineIntegers(int node, ExpressionOp op, Number& left, const Number& right) {
+    const std::int64_t a = Wide(left), b = Wide(right);
+    if ((op == ExpressionOp::DIVIDE || op == ExpressionOp::MODULO) && b == 0)
+        return Fail(node, "Division by zero");
+    std::int64_t v = 0;
+    if (!IntegerOp(op, a, b, v)) return Fail(node, std::string("Integer overflow in '") + OpText(op) + "'");
+    const bool wide = left.type == ExpressionType::INT64 || right.type == ExpressionType::INT64;
+    if (!wide && v >= std::numeric_limits<std::int32_t>::min() &&
+        v <= std::numeric_limits<std::int32_t>::max()) {
+        left.i = static_cast<std::int32_t>(v);
+        left.type = ExpressionType::INT32;
+    } else {
+        left.l = v;
+        left.type = ExpressionType::INT64;
+    }
+    return true;
+}
+
+// The same typing as Binary and Arithmetic give two numbers: a double on either side makes a
+// double, else a float on either side a float, else 64-bit integer arithmetic whose result is an
+// int32 when both were and it fits.
+bool ExpressionEvaluation::RunArithmetic(ExpressionValue& out) {
+    const std::vector<ExpressionStep>& program = expression.program;
+    Number stack[Expression::MAX_STACK_DEPTH];
+    int top = -1;
+    ExpressionValue named;
+    // Floating arithmetic inline; integers, which can fail, out of line.
+    const auto combine = [this](int node, ExpressionOp op, Number& left, const Number& right) {
+        if (left.type == ExpressionType::DOUBLE || right.type == ExpressionType::DOUBLE) {
+            left.d = FloatOp<double>(op, AsDouble(left), AsDouble(right));
+            left.type = ExpressionType::DOUBLE;
+            return true;
+        }
+        if (left.type == ExpressionType::FLOAT || right.type == ExpressionType::FLOAT) {
+            left.f =
+                FloatOp<float>(op, static_cast<float>(AsDouble(left)), static_cast<float>(AsDouble(right)));
+            left.type = ExpressionType::FLOAT;
+            return true;
+        }
+        return CombineIntegers(node, op, left, right);
+    };
+    for (std::size_t k = 0; k < program.size(); ++k) {
+        const ExpressionStep& step = program[k];
+        switch (step.kind) {
+        case ExpressionStepKind::LITERAL:
+            ToNumber(expression.literals[static_cast<std::size_t>(step.operand)], stack[++top]);
+            break;
+        case ExpressionStepKind::NAME:
+            named.SetNone();
+            host.OnParameter(expression.names[static_cast<std::size_t>(step.operand)], named);
+            if (failed) return false;
+            if (!ToNumber(named, stack[top + 1])) {
+                // A name that is no number: the rest runs on full values, from where this one stands.
+                detail::StepStack full(out, expression.stackDepth);
+                for (int i = 0; i <= top; ++i)
+                    Store(stack[i], full[i]);
+                full[top + 1] = std::move(named);
+                return RunSteps(full, top + 1, k + 1);
+            }
+            ++top;
+            break;
+        case ExpressionStepKind::NEGATE: {
+            Number& value = stack[top];
+            if (value.type == ExpressionType::INT32) {
+                if (value.i == std::numeric_limits<std::int32_t>::min()) {
+                    value.l = -std::int64_t{value.i};
+                    value.type = ExpressionType::INT64;
+                } else {
+                    value.i = -value.i;
+                }
+            } else if (value.type == ExpressionType::INT64) {
+                if (value.l == std::numeric_limits<std::int64_t>::min())
+                    return Fail(step.node, "Integer overflow in '-'");
+                value.l = -value.l;
+            } else if (value.type == ExpressionType::FLOAT) {
+                value.f = -value.f;
+            } else {
+                value.d = -value.d;
+            }
+            break;
+        }
+        case ExpressionStepKind::BINARY:
+            --top;
+            if (!combine(step.node, step.op, stack[top], stack[top + 1])) return false;
+            break;
+        case ExpressionStepKind::BINARY_LITERAL: {
+            Number right{ExpressionType::NONE, {}};
+            ToNumber(expression.literals[static_cast<std::size_t>(step.operand)], right);
+            if (!combine(step.node, step.op, stack[top], right)) return false;
+            break;
+        }
+        case ExpressionStepKind::TREE: {
+            // Compile leaves subtrees out of arithmetic programs; were one there, full values take it.
+            detail::StepStack full(out, expression.stackDepth);
+            for (int i = 0; i <= top; ++i)
+                Store(stack[i], full[i]);
+            return RunSteps(full, top, k);
+        }
+        }
+    }
+    Store(stack[0], out);
     return true;
 }
 

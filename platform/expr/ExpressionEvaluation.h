@@ -6,12 +6,17 @@
 #include "platform/expr/Expression.h"
 #include "platform/expr/ExpressionValue.h"
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
 
 class IExpressionHost;
 class ExpressionCall;
+namespace detail {
+class StepStack;
+struct Number;
+} // namespace detail
 
 class ExpressionEvaluation {
 public:
@@ -29,6 +34,11 @@ public:
 private:
     friend class ExpressionCall;
 
+    // The program from step `from` on, `top` being the stack's top slot (-1: empty).
+    bool RunSteps(detail::StepStack& stack, int top, std::size_t from);
+    // The run of an arithmetic program (see Expression::arithmetic) on bare numbers.
+    bool RunArithmetic(ExpressionValue& out);
+    bool CombineIntegers(int node, ExpressionOp op, detail::Number& left, const detail::Number& right);
     bool Fail(int node, std::string what);
     bool Call(int node, ExpressionValue& out);
     bool Negate(int node, ExpressionValue& out);

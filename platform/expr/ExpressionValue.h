@@ -48,7 +48,7 @@ public:
     ExpressionValue(ExpressionValue&& other) noexcept { *this = std::move(other); }
     ExpressionValue& operator=(const ExpressionValue& other) {
         type = other.type;
-        scalar = other.scalar;
+        CopyScalar(other);
         if (type == ExpressionType::STRING) text = other.text;
         if (type == ExpressionType::OBJECT)
             object = other.object;
@@ -58,7 +58,7 @@ public:
     }
     ExpressionValue& operator=(ExpressionValue&& other) noexcept {
         type = other.type;
-        scalar = other.scalar;
+        CopyScalar(other);
         if (type == ExpressionType::STRING) text = std::move(other.text);
         if (type == ExpressionType::OBJECT)
             object = std::move(other.object);
@@ -169,6 +169,39 @@ private:
         Color c;
         Scalar() : c() {}
     };
+
+    // Member by member: a value is usually copied right after it was set through a narrower
+    // member, and a whole-slot load would have to wait for that store to reach memory.
+    void CopyScalar(const ExpressionValue& other) {
+        switch (other.type) {
+        case ExpressionType::BOOL:
+            scalar.b = other.scalar.b;
+            break;
+        case ExpressionType::INT32:
+            scalar.i = other.scalar.i;
+            break;
+        case ExpressionType::INT64:
+            scalar.l = other.scalar.l;
+            break;
+        case ExpressionType::FLOAT:
+            scalar.f = other.scalar.f;
+            break;
+        case ExpressionType::DOUBLE:
+            scalar.d = other.scalar.d;
+            break;
+        case ExpressionType::VECTOR2:
+            scalar.v2 = other.scalar.v2;
+            break;
+        case ExpressionType::VECTOR3:
+            scalar.v3 = other.scalar.v3;
+            break;
+        case ExpressionType::COLOR:
+            scalar.c = other.scalar.c;
+            break;
+        default:
+            break;
+        }
+    }
 
     void Become(ExpressionType kind) {
         type = kind;

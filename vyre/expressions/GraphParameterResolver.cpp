@@ -84,6 +84,19 @@ rttr::variant GraphParameterResolver::Resolve(const std::string& name, const Nod
     return ResolveNested(std::move(value), name, dot);
 }
 
+void GraphParameterResolver::ResolveInto(const std::string& name, const NodeFlowData* collection,
+                                         platform::ExpressionValue& out) {
+    const bool whole = name.size() <= 1 || name.find('.', 1) == std::string::npos;
+    if (const rttr::variant* attribute =
+            whole && collection != nullptr ? collection->FindAttribute(name) : nullptr) {
+        hasErrorInResolving = false;
+        errorMessage.clear();
+        out.SetFromVariant(*attribute);
+        return;
+    }
+    out.SetFromVariant(Resolve(name, collection));
+}
+
 rttr::variant GraphParameterResolver::ResolveNested(rttr::variant value, std::string_view name,
                                                     std::size_t firstDot) {
     std::size_t start = firstDot + 1;

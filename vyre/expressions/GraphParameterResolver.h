@@ -18,6 +18,10 @@ public:
     explicit GraphParameterResolver(VyreGraph* graph) : _graph(graph) {}
 
     rttr::variant Resolve(const std::string& name, const NodeFlowData* collection) override;
+    // A flow attribute named whole (the common case in a graph: a node reading what the flow
+    // carries) is read in place, without a copy of its reflected value; the rest as Resolve does.
+    void ResolveInto(const std::string& name, const NodeFlowData* collection,
+                     platform::ExpressionValue& out) override;
     // `value` with each of `parts` (after the first) read as a member in turn.
     rttr::variant ResolveNested(rttr::variant value, std::string_view name, std::size_t firstDot);
     // "$Id.field.field": the node's settings, an expression setting evaluated with this resolver.

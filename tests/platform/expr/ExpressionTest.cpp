@@ -244,3 +244,38 @@ TEST(Expression, DeepAndShallowNestingAgree) {
         EXPECT_EQ(error.ErrorText(), "Cannot apply '-' to string and int32 at column " + column) << levels;
     }
 }
+
+// Arithmetic on names runs on bare numbers until a name answers something else; both halves must
+// type as the full values do and a text met half-way must take over the numbers computed so far.
+TEST(Expression, ArithmeticKeepsItsTypingWhenANameIsNoNumber) {
+    struct Case {
+        const char* text;
+        ExpressionType type;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"f * 2 + i", ExpressionType::FLOAT, "4"},
+        {"i + big", ExpressionType::INT64, "2147483648"},
+        {"-low", ExpressionType::INT64, "2147483648"},
+        {"i * 2 + d", ExpressionType::DOUBLE, "2.5"},
+        {"i / 2", ExpressionType::INT32, "0"},
+        {"l - i", ExpressionType::INT64, "3000000000"},
+        {"f * 2 + s + i", ExpressionType::STRING, "3text1"},
+        {"i * 2 * v", ExpressionType::VECTOR2, "(2, 4)"},
+    };
+    for (const Case& c : cases) {
+        TableHost host;
+        host.values["i"] = std::int32_t{1};
+        host.values["big"] = std::int32_t{2147483647};
+        host.values["low"] = std::int32_t{-2147483647 - 1};
+        host.values["l"] = std::int64_t{3000000001};
+        host.values["f"] = 1.5f;
+        host.values["d"] = 0.5;
+        host.values["s"] = std::string("text");
+        host.values["v"] = glm::vec2(1, 2);
+        auto result = Eval(c.text, host);
+        ASSERT_TRUE(result.Ok()) << c.text << ": " << result.ErrorText();
+        EXPECT_EQ(result.Value().Type(), c.type) << c.text;
+        EXPECT_EQ(result.Value().ToText(), c.value) << c.text;
+    }
+}
