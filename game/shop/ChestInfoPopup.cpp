@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/services/Popup.h"
 
+#include <rttr/type>
 #include <vector>
 
 using platform::Button;
@@ -25,6 +26,12 @@ namespace {
 void Fill(GameObject* cell, const std::string& sprite, const std::string& text) {
     if (platform::Image* image = cell->GetComponentInChildren<platform::Image>(true)) image->sprite = sprite;
     if (platform::Text* label = cell->GetComponentInChildren<platform::Text>(true)) label->SetText(text);
+}
+
+// The enumeration's own name ("PREMIUM"), as the purchase trace writes it.
+std::string CurrencyTypeName(CurrencyType type) {
+    const rttr::string_view name = rttr::type::get<CurrencyType>().get_enumeration().value_to_name(type);
+    return std::string(name.data(), name.size());
 }
 
 } // namespace
@@ -205,7 +212,7 @@ bool ChestInfoPopup::PurchaseChest(ChestScriptable* chest) {
         return false;
     }
     wallet->ModifyPremiumCurrency(-chest->cost);
-    Log::Info("paid {0} {1}", chest->cost, CurrencyManager::GetCurrencyName(CurrencyType::PREMIUM));
+    Log::Info("paid {0} {1}", chest->cost, CurrencyTypeName(CurrencyType::PREMIUM));
     wallet->CreateRewardsScreen(chest);
     // Another tap buys again only while the balance still covers it.
     if (Button* button = premiumCurrencyButton.Get())
