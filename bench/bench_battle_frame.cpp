@@ -1,0 +1,89 @@
+// One frame of the battle scene during a wave, with the shop open in the background (its screen
+// shown, the free chest's countdown ticking) and without the shop at all. The shop's share of
+// the frame is the difference; it should stay within 5 % ("shop_over_plain" in the second run,
+// once both have run). The timed boosts join the same measure later.
+
+#include "game/battle/Spawner.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopScreenManager.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/CanvasGroup.h"
+#include "support/FrameLoop.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+double plainNsPerFrame = 0.0;
+
+struct BattleScene {
+    World world;
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lootguard-bench-battle-" + std::to_string(::getpid()));
+
+    explicit BattleScene(bool withShop) {
+        Log::SetConsoleEnabled(false);
+        std::filesystem::remove_all(dir);
+        Application::SetDataDirectory(dir);
+        AssetDatabase::SetContentRoot(LOOTGUARD_CONTENT_DIR);
+        (void)AssetDatabase::InstallScenes(world);
+        Random::Seed(11);
+        (void)world.LoadSceneNow("Battle");
+        if (!withShop) DestroyImmediate(GameObject::Find("Canvas/ShopScreen"));
+        world.Step(1.0f / 60.0f);
+        if (game::ShopScreenManager* shop = game::ShopScreenManager::instance) {
+            auto* group = shop->GetComponent<CanvasGroup>();
+            group->alpha = 1.0f;
+            group->interactable = true;
+            if (game::ShopItem* chest = shop->FindAdItem("Uncommon Chest")) chest->adCooldown = 14400.0f;
+            if (game::ShopItem* gems = shop->FindAdItem("premium_0")) gems->adCooldown = 7200.0f;
+        }
+        // Into the wave: the first enemies are out on the path.
+        for (int i = 0; i < 60 * 8; ++i)
+            world.Step(1.0f / 60.0f);
+    }
+    ~BattleScene() {
+        while (!world.Roots().empty())
+            DestroyImmediate(world.Roots().front().get());
+        PlayerPrefs::Close();
+        AssetDatabase::Clear();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void BM_BattleFrameWithoutShop(benchmark::State& state) {
+    BattleScene scene(false);
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t frames = bench::StepFrames(state, scene.world);
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    plainNsPerFrame = frames == 0 ? 0.0 : ns / static_cast<double>(frames);
+    state.counters["enemies"] = static_cast<double>(scene.world.FindAllWithTag("Enemy").size());
+}
+
+void BM_BattleFrameWithShopOpen(benchmark::State& state) {
+    BattleScene scene(true);
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t frames = bench::StepFrames(state, scene.world);
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    if (frames > 0 && plainNsPerFrame > 0.0)
+        state.counters["shop_over_plain"] = (ns / static_cast<double>(frames)) / plainNsPerFrame;
+    state.counters["enemies"] = static_cast<double>(scene.world.FindAllWithTag("Enemy").size());
+}
+
+} // namespace
+
+BENCHMARK(BM_BattleFrameWithoutShop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithShopOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
