@@ -101,7 +101,7 @@ TEST_F(ShopScreenshotTest, TheShopAndTheChestInformationPopup) {
     EXPECT_EQ(Everywhere(popup, Magenta), 0);
     EXPECT_GT(Count(popup, platform::GameObject::Find("ChestInfoPopup/Panel"), Parchment), 2000);
     for (const auto& cell : info->constainsGrid.Get()->Children()) {
-        const platform::GameObject* icon = cell->FindChild("Icon");
+        const platform::GameObject* icon = cell->FindChild("CellIcon");
         EXPECT_GT(Count(popup, icon, [](Rgba8 c) { return !Parchment(c); }), 150)
             << "each cell shows its icon";
     }

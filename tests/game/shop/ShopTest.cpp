@@ -243,11 +243,11 @@ TEST_F(ShopTest, TheBannerOnTheShopButtonFollowsTheFreeChest) {
     EXPECT_FLOAT_EQ(banner->GetComponent<platform::CanvasGroup>()->alpha, 1.0f);
 }
 
-TEST_F(ShopTest, WithoutAShopButtonTheShopWarnsOnceAndWorks) {
+TEST_F(ShopTest, WithoutAShopButtonTheShopSaysSoAndWorks) {
     StartGame();
     ShowShop();
     EXPECT_EQ(Shop().freeChestBanner.Get(), nullptr);
-    EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::WARNING, "no \"ShopButton\" in the scene"));
+    EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::INFO, "no \"ShopButton\" in the scene"));
     Item("Uncommon Chest")->buyChestButton.Get()->Click();
     Step(2);
     EXPECT_GT(Item("Uncommon Chest")->adCooldown, 0.0f);
