@@ -198,6 +198,20 @@ TEST_F(ShopTest, TheSaveWritesCooldownsInWholeSecondsAndKeepsOnesWithoutAView) {
     EXPECT_EQ(SavedCooldown("Retired Chest"), 797) << "it runs down like the others";
 }
 
+TEST_F(ShopTest, ASceneWithoutTheShopKeepsTheSavedCooldownsRunningDown) {
+    StartGame();
+    Item("Uncommon Chest")->adCooldown = 1000.0f;
+    ASSERT_TRUE(SaveGameManager::instance->SaveAllData());
+    platform::DestroyImmediate(Shop().GetGameObject());
+    ASSERT_EQ(ShopScreenManager::instance, nullptr);
+    platform::Clock::Advance(std::chrono::seconds(300));
+    ASSERT_TRUE(SaveGameManager::instance->SaveAllData());
+    EXPECT_EQ(SavedCooldown("Uncommon Chest"), 700);
+    platform::Clock::Advance(std::chrono::seconds(800));
+    ASSERT_TRUE(SaveGameManager::instance->SaveAllData());
+    EXPECT_EQ(SavedCooldown("Uncommon Chest"), -1) << "run out: no key";
+}
+
 TEST_F(ShopTest, TimePausedInTheBackgroundRunsTheCooldownsDownBeforeTheResumeSave) {
     StartGame();
     ShopItem* chest = Item("Uncommon Chest");
