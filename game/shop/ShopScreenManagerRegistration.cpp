@@ -40,7 +40,6 @@ RTTR_REGISTRATION {
         .property("freeChestBannerTemplate", &ShopScreenManager::freeChestBannerTemplate)
         .property("shopButtonName", &ShopScreenManager::shopButtonName)
         .property("shopScreenGroup", &ShopScreenManager::shopScreenGroup)
-        .property_readonly("FreeChestStateChanged", &ShopScreenManager::FreeChestStateChanged)
         .method("CreateSpecialOffers", &ShopScreenManager::CreateSpecialOffers)
         .method("CreateChests", &ShopScreenManager::CreateChests)
         .method("CreatePremiumCurrencyItems", &ShopScreenManager::CreatePremiumCurrencyItems)
@@ -56,5 +55,7 @@ RTTR_REGISTRATION {
         .method("AdCooldownOf", &ShopScreenManager::AdCooldownOf)
         .method("ForgivePausedTime", &ShopScreenManager::ForgivePausedTime)
         .method("IsShopScreenShown", &ShopScreenManager::IsShopScreenShown);
+    platform::RegisterEvent<ShopScreenManager>("FreeChestStateChanged",
+                                               &ShopScreenManager::FreeChestStateChanged);
     platform::RegisterObjectReferences<ShopScreenManager>();
 }

@@ -182,6 +182,9 @@ TEST_F(ChestInfoPopupTest, TheFreeChestClaimedInItsPopupRunsTheShopItemsOwnClaim
     popup = Open();
     EXPECT_TRUE(popup->isOnCooldown);
     EXPECT_FALSE(popup->adButton.Get()->interactable);
+    auto* window = popup->GetGameObject()->GetComponent<platform::Popup>();
+    popup->closeButton.Get()->Click();
+    EXPECT_TRUE(window->IsClosed()) << "the close button closes it";
 }
 
 TEST_F(ChestInfoPopupTest, AFailedVideoInThePopupLeavesTheChestClaimable) {
