@@ -1,9 +1,14 @@
 // One frame of the battle scene during a wave, with the shop open in the background (its screen
 // shown, the free chest's countdown ticking) and without the shop at all. The shop's share of
-// the frame is the difference; it should stay within 5 % ("shop_over_plain" in the second run,
-// once both have run). The timed boosts join the same measure later.
+// the frame is the difference; it should stay within 5 % ("shop_over_plain", CPU time per frame
+// of the second over the first). The timed boosts join the same measure later.
 
+#include "game/battle/EnemyMovement.h"
+#include "game/battle/EnemyStats.h"
 #include "game/battle/Spawner.h"
+#include "game/battle/Turret.h"
+#include "game/board/MergePlane.h"
+#include "game/economy/TurretsCardManager.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopScreenManager.h"
 #include "platform/assets/AssetDatabase.h"
@@ -16,7 +21,7 @@
 #include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <unistd.h>
 
@@ -25,6 +30,13 @@ using namespace platform;
 namespace {
 
 double plainNsPerFrame = 0.0;
+
+// CPU time of this thread: the machine may be busy with other work.
+double ThreadNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
 
 struct BattleScene {
     World world;
@@ -41,6 +53,16 @@ struct BattleScene {
         (void)world.LoadSceneNow("Battle");
         if (!withShop) DestroyImmediate(GameObject::Find("Canvas/ShopScreen"));
         world.Step(1.0f / 60.0f);
+        // A board in play: turrets of the four kinds on the first free map slots.
+        game::MergePlane& plane = *game::MergePlane::instance;
+        const int cards[] = {1, 6, 10, 14};
+        int built = 0;
+        for (auto& node : plane.inMapNodes)
+            if (node && node->IsUnlocked() && !node->turret && built < 4)
+                plane.AddTurretToList(
+                    node->BuildTurret(game::TurretsCardManager::instance->GetTurretCardById(cards[built++]),
+                                      3)
+                        ->GetComponent<game::Turret>());
         if (game::ShopScreenManager* shop = game::ShopScreenManager::instance) {
             auto* group = shop->GetComponent<CanvasGroup>();
             group->alpha = 1.0f;
@@ -48,9 +70,18 @@ struct BattleScene {
             if (game::ShopItem* chest = shop->FindAdItem("Uncommon Chest")) chest->adCooldown = 14400.0f;
             if (game::ShopItem* gems = shop->FindAdItem("premium_0")) gems->adCooldown = 7200.0f;
         }
-        // Into the wave: the first enemies are out on the path.
+        // Into the wave: the first enemies are out on the path. Then the moment is held (the
+        // spawner stops, the enemies stand where they are and cannot die), so that every timed
+        // frame of both runs is the same frame of the same battle.
         for (int i = 0; i < 60 * 8; ++i)
             world.Step(1.0f / 60.0f);
+        game::Spawner::instance->StopAllRoutines();
+        game::Spawner::instance->CancelInvoke("StartWave");
+        for (GameObject* enemy : world.FindAllWithTag("Enemy")) {
+            if (auto* movement = enemy->GetComponent<game::EnemyMovement>()) movement->SetEnabled(false);
+            if (auto* stats = enemy->GetComponent<game::EnemyStats>()) stats->SetHealth(1e15);
+        }
+        world.Step(1.0f / 60.0f);
     }
     ~BattleScene() {
         while (!world.Roots().empty())
@@ -69,6 +100,7 @@ void BM_BattleFrameWithoutShop(benchmark::State& state) {
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     plainNsPerFrame = frames == 0 ? 0.0 : ns / static_cast<double>(frames);
     state.counters["enemies"] = static_cast<double>(scene.world.FindAllWithTag("Enemy").size());
+    state.counters["turrets"] = static_cast<double>(game::MergePlane::instance->GetAllTurretsInGame().size());
 }
 
 void BM_BattleFrameWithShopOpen(benchmark::State& state) {

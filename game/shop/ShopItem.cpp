@@ -322,6 +322,11 @@ void ShopItem::Update() {
     // Wall time: the game's time scale (fast-forward, a paused battle) does not touch cooldowns.
     if (adCooldown >= 0.0f) adCooldown -= platform::Time::UnscaledDeltaTime();
     if (!canObtainViaAd) return;
+    // Nothing on the button changes between two whole seconds of the countdown, nor while the
+    // item stays claimable: the shop stays open behind the battle, so most frames stop here.
+    const long long second = adCooldown > 0.0f ? static_cast<long long>(adCooldown) : -1;
+    if (refreshed && second == shownCountdownSecond) return;
+    refreshed = true;
     if (ActiveInHierarchy(chestObject))
         RefreshAdButton(buyChestButton.Get(), buyChestButtonText.Get());
     else if (ActiveInHierarchy(premiumCurrencyObject))
@@ -345,7 +350,6 @@ void ShopItem::RefreshAdButton(Button* actionButton, Text* buttonText) {
         }
         return;
     }
-    if (actionButton->interactable && shownCountdownSecond < 0) return; // claimable, already shown so
     if (ActiveInHierarchy(chestObject) && !actionButton->interactable)
         if (ShopScreenManager* shop = ShopScreenManager::instance) shop->FreeChestStateChanged.Invoke(true);
     actionButton->interactable = true;

@@ -115,6 +115,7 @@ private:
     int fullAdCooldown = 0;
     // The whole second the countdown label shows, so the label is only rebuilt once a second.
     long long shownCountdownSecond = -1;
+    bool refreshed = false;
     VideoClaim videoClaim;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/core/World.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 #include <cmath>
 #include <string_view>
@@ -48,6 +49,7 @@ void ShopScreenManager::Start() {
     CreatePremiumCurrencyItems(shopPremiumCurrencyItems);
     CreateSoftCurrencyItems(shopSoftCurrencyItems);
     KeepCooldownsWithoutView();
+    SettleViews();
     if (CurrencyManager* wallet = CurrencyManager::instance) {
         wallet->OnPremiumChange.Subscribe(this, [this](int amount) { UpdatePremiumCurrency(amount); });
         wallet->OnSoftChange.Subscribe(this, [this](int amount) { UpdateSoftCurrency(amount); });
@@ -119,6 +121,26 @@ void ShopScreenManager::CreateSoftCurrencyItems(const std::vector<SoftCurrencySc
                                         softCurrencyBigWrapper.Get(), softCurrencyItems, "soft pack"))
             item->SetupSoftCurrency(pack);
     }
+}
+
+// The shop's views are made once, at its start: the grids lay them out now and then stop looking
+// for changes every frame, and only the items with a cooldown keep a per-frame update. The shop
+// stays open behind the battle, so its frames should cost next to nothing.
+void ShopScreenManager::SettleViews() {
+    for (const Ref<GameObject>* wrapper :
+         {&specialOffersWrapper, &specialOfferBigWrapper, &chestsWrapper, &chestsBigWrapper,
+          &premiumCurrencyWrapper, &premiumCurrencyBigWrapper, &softCurrencyWrapper, &softCurrencyBigWrapper})
+        if (GameObject* object = wrapper->Get())
+            if (auto* grid = object->GetComponent<platform::GridLayoutGroup>()) {
+                grid->LayoutChildren();
+                grid->SetEnabled(false);
+            }
+    for (const auto* views : {&specialOfferItems, &chestItems, &premiumCurrencyItems, &softCurrencyItems})
+        for (const Ref<GameObject>& view : *views)
+            if (const GameObject* object = view.Get())
+                if (ShopItem* item = object->GetComponent<ShopItem>();
+                    item != nullptr && !item->canObtainViaAd)
+                    item->SetEnabled(false);
 }
 
 void ShopScreenManager::KeepCooldownsWithoutView() {

@@ -102,6 +102,7 @@ private:
                          std::vector<platform::Ref<platform::GameObject>>& views, const char* kind);
     void FindBanner();
     void KeepCooldownsWithoutView();
+    void SettleViews();
 
     // Saved cooldowns of ad items that have no view in this shop: written back by every save
     // and running down like the others, so a missing view never loses one.
