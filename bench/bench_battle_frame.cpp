@@ -1,7 +1,8 @@
 // One frame of the battle scene during a wave, with the shop open in the background (its screen
 // shown, the free chest's countdown ticking) and without the shop at all. The shop's share of
 // the frame is the difference; it should stay within 5 % ("shop_over_plain", CPU time per frame
-// of the second over the first). The timed boosts join the same measure later.
+// of the second over the first; BM_BattleFrameShopShare measures the same with both interleaved in
+// one run, which a busy machine disturbs less). The timed boosts join the same measure later.
 
 #include "game/battle/EnemyMovement.h"
 #include "game/battle/EnemyStats.h"
@@ -114,8 +115,32 @@ void BM_BattleFrameWithShopOpen(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(scene.world.FindAllWithTag("Enemy").size());
 }
 
+// The two measures above run one after the other, so a busy machine moves them apart. Here one
+// battle alternates blocks of frames with the shop screen in the scene and taken out of it
+// (deactivated), so both see the same load; "shop_over_plain" is their CPU time ratio.
+void BM_BattleFrameShopShare(benchmark::State& state) {
+    BattleScene scene(true);
+    GameObject* shop = GameObject::Find("Canvas/ShopScreen");
+    constexpr int BLOCK = 120;
+    double withShop = 0.0, without = 0.0;
+    for (auto _ : state) {
+        for (const bool on : {true, false}) {
+            shop->SetActive(on);
+            scene.world.Step(1.0f / 60.0f); // the toggle's own frame is not measured
+            const double start = ThreadNs();
+            for (int i = 0; i < BLOCK; ++i)
+                scene.world.Step(1.0f / 60.0f);
+            (on ? withShop : without) += ThreadNs() - start;
+        }
+    }
+    shop->SetActive(true);
+    if (without > 0.0) state.counters["shop_over_plain"] = withShop / without;
+    state.counters["frames_per_iteration"] = 2 * BLOCK;
+}
+
 } // namespace
 
+BENCHMARK(BM_BattleFrameShopShare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithoutShop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameWithShopOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
