@@ -1,6 +1,8 @@
 #include "game/NotificationsController.h"
 
 #include "game/economy/LoadGameManager.h"
+#include "game/economy/SavedTime.h"
+#include "game/shop/ShopScreenManager.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -36,6 +38,15 @@ constexpr Reminder WEEK_OF_REMINDERS[] = {
 
 constexpr const char* FREE_CHEST_TITLE = "Free chest!";
 constexpr const char* FREE_CHEST_TEXT = "Your free chest is ready to be opened!";
+
+// The cooldown left on a free shop item as it stands now: the live one when the shop is in the
+// scene, else the saved one after the time since that save. The last save may be seconds old.
+int CooldownLeft(const char* item) {
+    if (const ShopScreenManager* shop = ShopScreenManager::instance) return shop->AdCooldownOf(item);
+    const std::int64_t left = SavedTime::RemainingAfterOffline(LoadGameManager::GetShopItemAdCooldown(item),
+                                                               LoadGameManager::GetSavedTime());
+    return static_cast<int>(left);
+}
 
 } // namespace
 
@@ -87,8 +98,8 @@ void NotificationsController::CreateNotification(const std::string& notification
 
 void NotificationsController::SetupNotifications() {
     if (LoadGameManager::instance == nullptr) return;
-    const int chestCooldown = LoadGameManager::GetShopItemAdCooldown(FREE_CHEST_ITEM);
-    const int gemsCooldown = LoadGameManager::GetShopItemAdCooldown(FREE_GEMS_ITEM);
+    const int chestCooldown = CooldownLeft(FREE_CHEST_ITEM);
+    const int gemsCooldown = CooldownLeft(FREE_GEMS_ITEM);
     const std::int64_t now = NowSeconds();
     if (chestCooldown > 0) CreateNotification(FREE_CHEST_TITLE, FREE_CHEST_TEXT, now + chestCooldown);
     if (gemsCooldown > 0)

@@ -1,6 +1,6 @@
 #pragma once
 // The game's reminders for the absent player. When the game loses focus it schedules them from
-// the saved shop cooldowns (the free chest, the free gems) and a week of calls back; when it
+// the shop's cooldowns (the free chest, the free gems) and a week of calls back; when it
 // regains focus it cancels them all, so none fires while the game is in front.
 
 #include "platform/core/Component.h"

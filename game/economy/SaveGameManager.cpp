@@ -9,6 +9,7 @@
 #include "game/economy/LoadGameManager.h"
 #include "game/economy/SavedTime.h"
 #include "game/economy/TurretsCardManager.h"
+#include "game/shop/ShopScreenManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneSingleton.h"
 #include "platform/store/PlayerPrefs.h"
@@ -57,14 +58,17 @@ Routine SaveGameManager::SaveLoop() {
 }
 
 // A paused app may be killed without another word, so this save is on disk before we return.
-void SaveGameManager::OnApplicationPause(bool) {
+void SaveGameManager::OnApplicationPause(bool paused) {
+    // The time away is no play and no closed time: the cooldowns count it before they are saved,
+    // whichever of the two hears of the resume first.
+    if (!paused && ShopScreenManager::instance != nullptr) ShopScreenManager::instance->ForgivePausedTime();
     SaveAllData();
 }
 
 bool SaveGameManager::CanSave() const {
     const CurrencyManager* wallet = CurrencyManager::instance;
     return (wallet == nullptr || wallet->HasLoaded()) && Loaded(TurretsCardManager::instance) &&
-           Loaded(MergePlane::instance) && Loaded(Spawner::instance);
+           Loaded(MergePlane::instance) && Loaded(Spawner::instance) && Loaded(ShopScreenManager::instance);
 }
 
 bool SaveGameManager::SaveAllData() {
@@ -89,6 +93,8 @@ bool SaveGameManager::SaveAll(bool waitForDisk) {
     const int tutorialStep = LoadGameManager::GetSavedTutorialStep();
     const std::string doubleGoldTime = std::to_string(LoadGameManager::GetDoubleGoldRemainingTime());
     const int doubleGoldProgress = LoadGameManager::GetDoubleGoldAdRewardProgress();
+
+    CarryShopCooldowns();
 
     Prefs().DeleteAll();
     SaveTime();
@@ -225,8 +231,30 @@ void SaveGameManager::SaveTurretFromNode(const TurretNode& node) {
     Prefs().SetInt(KeyOf(Constants::IN_GAME_TURRET_MERGE_LEVEL, orderId), turret->mergeLevel);
 }
 
-// The shop writes its items' cooldowns here once it exists; until then there are none.
-void SaveGameManager::SaveShopAdItems() {}
+void SaveGameManager::CarryShopCooldowns() {
+    carriedShopCooldowns.clear();
+    if (ShopScreenManager::instance != nullptr) return;
+    const std::string prefix = Constants::SHOP_ITEM_AD_COOLDOWN;
+    const std::int64_t savedAt = LoadGameManager::GetSavedTime();
+    for (const std::string& key : Prefs().Keys()) {
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string name = key.substr(prefix.size());
+        const std::int64_t left =
+            SavedTime::RemainingAfterOffline(LoadGameManager::GetShopItemAdCooldown(name), savedAt);
+        if (left > 0) carriedShopCooldowns.emplace_back(std::move(name), static_cast<int>(left));
+    }
+}
+
+// Without a shop in the scene the saved cooldowns go on running down and are written again, so a
+// scene without the shop never hands out a free chest early.
+void SaveGameManager::SaveShopAdItems() {
+    if (ShopScreenManager* shop = ShopScreenManager::instance) {
+        shop->SaveShopAdItems();
+        return;
+    }
+    for (const auto& [name, seconds] : carriedShopCooldowns)
+        SaveShopAdItem(name, seconds);
+}
 
 void SaveGameManager::SaveShopAdItem(const std::string& shopItemId, int cooldown) {
     Prefs().SetInt(std::string(Constants::SHOP_ITEM_AD_COOLDOWN) + shopItemId, cooldown);

@@ -14,6 +14,7 @@
 #include "platform/core/Routine.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -70,7 +71,11 @@ protected:
 
 private:
     bool SaveAll(bool waitForDisk);
+    // The saved cooldowns, read before the store is cleared, for a scene without the shop.
+    void CarryShopCooldowns();
     platform::Routine SaveLoop();
+
+    std::vector<std::pair<std::string, int>> carriedShopCooldowns;
 };
 
 } // namespace game

@@ -18,9 +18,8 @@ using namespace platform;
 namespace {
 
 // Every screen name the bar knows, each hidden while another one is shown.
-constexpr std::array<const char*, 4> KNOWN_SCREENS = {
-    ScreenNavigator::BATTLE_SCREEN, ScreenNavigator::CARDS_SCREEN, ScreenNavigator::SHOP_SCREEN,
-    ScreenNavigator::SHOP_PLACEHOLDER};
+constexpr std::array<const char*, 3> KNOWN_SCREENS = {
+    ScreenNavigator::BATTLE_SCREEN, ScreenNavigator::CARDS_SCREEN, ScreenNavigator::SHOP_SCREEN};
 
 CanvasGroup* GroupOf(GameObject* screen) {
     if (CanvasGroup* group = screen->GetComponent<CanvasGroup>()) return group;
@@ -58,9 +57,7 @@ GameObject* ScreenNavigator::FindChildScreen(const std::string& name) const {
 }
 
 GameObject* ScreenNavigator::FindScreen(const std::string& name) {
-    if (GameObject* screen = FindChildScreen(name)) return screen;
-    if (name == SHOP_SCREEN) return FindChildScreen(SHOP_PLACEHOLDER);
-    return nullptr;
+    return FindChildScreen(name);
 }
 
 bool ScreenNavigator::ShowScreen(const std::string& name) {

@@ -25,7 +25,6 @@ public:
     static constexpr const char* BATTLE_SCREEN = "BattleScreen";
     static constexpr const char* CARDS_SCREEN = "CardsScreen";
     static constexpr const char* SHOP_SCREEN = "ShopScreen";
-    static constexpr const char* SHOP_PLACEHOLDER = "ShopPlaceholder";
 
     platform::Ref<platform::Button> battleButton;
     platform::Ref<platform::Button> turretsButton;

@@ -1,8 +1,11 @@
-// The reminders for the absent player: scheduled from the saved shop cooldowns when the game
-// loses focus, all cancelled when it comes back.
+// The reminders for the absent player: scheduled from the shop's cooldowns when the game loses
+// focus (the saved ones when the scene has no shop), all cancelled when it comes back.
 #include "support/BattleWorld.h"
 
 #include "game/NotificationsController.h"
+#include "game/economy/SavedTime.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopScreenManager.h"
 
 #include "platform/core/Clock.h"
 #include "platform/services/DesktopNotificationService.h"
@@ -42,6 +45,13 @@ protected:
         if (gems > 0) prefs.SetInt("shop_item_ad_cooldown_premium_0", gems);
         ASSERT_TRUE(prefs.Save().Ok());
     }
+    // The live cooldowns of the shop's two free items.
+    void CoolDown(int chest, int gems) {
+        ASSERT_NE(ShopScreenManager::instance, nullptr);
+        ShopScreenManager::instance->FindAdItem("Uncommon Chest")->adCooldown =
+            static_cast<float>(chest) + 0.5f;
+        ShopScreenManager::instance->FindAdItem("premium_0")->adCooldown = static_cast<float>(gems) + 0.5f;
+    }
     std::vector<Expected> Schedule() const {
         std::vector<Expected> out;
         for (const auto& n : service->Scheduled()) {
@@ -78,7 +88,7 @@ std::vector<Expected> With(std::vector<Expected> first) {
     return first;
 }
 
-TEST_F(NotificationsControllerTest, LosingFocusSchedulesFromTheSavedCooldowns) {
+TEST_F(NotificationsControllerTest, LosingFocusSchedulesFromTheShopsCooldowns) {
     struct Case {
         int chest, gems;
         std::vector<Expected> expected;
@@ -94,13 +104,24 @@ TEST_F(NotificationsControllerTest, LosingFocusSchedulesFromTheSavedCooldowns) {
     LoadBattle();
     EXPECT_TRUE(service->HasChannel("default_channel"));
     for (const Case& c : cases) {
+        // The last save says otherwise: the live cooldowns are the ones that count.
         platform::PlayerPrefs::Get().DeleteAll();
-        SaveCooldowns(c.chest, c.gems);
+        SaveCooldowns(3333, 4444);
+        CoolDown(c.chest, c.gems);
         world.SetApplicationFocus(false);
         EXPECT_EQ(Schedule(), c.expected) << "chest " << c.chest << ", gems " << c.gems;
         world.SetApplicationFocus(true);
         EXPECT_EQ(service->ScheduledCount(), 0u);
     }
+    // Without a shop in the scene, the saved cooldowns after the time since that save.
+    platform::DestroyImmediate(ShopScreenManager::instance->GetGameObject());
+    ASSERT_EQ(ShopScreenManager::instance, nullptr);
+    platform::PlayerPrefs::Get().DeleteAll();
+    platform::PlayerPrefs::Get().SetString("application_end_time", std::to_string(SavedTime::Now()));
+    SaveCooldowns(1000, 0);
+    Clock::Advance(300s);
+    world.SetApplicationFocus(false);
+    EXPECT_EQ(Schedule(), With({{"Free chest!", "Your free chest is ready to be opened!", 700}}));
 }
 
 TEST_F(NotificationsControllerTest, ComingBackBeforeAnyFiresLeavesNothingToFire) {

@@ -1,7 +1,7 @@
 // Moving between the battle, the card screen and the shop from the bottom bar: one screen shown
 // at a time, the others hidden by their canvas group but still active (so their managers go on
-// loading and saving), the shop's placeholder until the shop itself is in the scene, and a
-// missing screen reported once without changing what is shown.
+// loading and saving), the shop kept under the bar and the popups, and a missing screen reported
+// once without changing what is shown.
 #include "support/BattleWorld.h"
 
 #include "game/economy/CurrencyManager.h"
@@ -39,13 +39,13 @@ TEST_F(ScreenNavigatorTest, TheBarButtonsShowOneScreenAtATime) {
         const char* button;
         const char* shown;
     };
-    for (const Case& c : {Case{"TurretsButton", "CardsScreen"}, Case{"ShopButton", "ShopPlaceholder"},
+    for (const Case& c : {Case{"TurretsButton", "CardsScreen"}, Case{"ShopButton", "ShopScreen"},
                           Case{"BattleButton", "BattleScreen"}, Case{"TurretsButton", "CardsScreen"}}) {
         SCOPED_TRACE(c.button);
         platform::Button* button = BarButton(c.button);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->Click());
-        for (const char* screen : {"BattleScreen", "CardsScreen", "ShopPlaceholder"}) {
+        for (const char* screen : {"BattleScreen", "CardsScreen", "ShopScreen"}) {
             platform::GameObject* object = Screen(screen);
             ASSERT_NE(object, nullptr) << screen;
             EXPECT_EQ(Shown(screen), std::string(screen) == c.shown) << screen;
@@ -66,12 +66,12 @@ TEST_F(ScreenNavigatorTest, AHiddenCardScreenStillFollowsTheWallet) {
     EXPECT_EQ(cards.softCurrencyText->GetText(), "<sprite=1>250");
 }
 
-TEST_F(ScreenNavigatorTest, TheShopScreenReplacesThePlaceholderOnceItIsThere) {
+TEST_F(ScreenNavigatorTest, AShopScreenAddedLateStillSitsUnderTheBarAndThePopups) {
+    platform::DestroyImmediate(Screen("ShopScreen"));
     platform::GameObject* shop =
         platform::GameObject::Create("ShopScreen", Screen("BottomBar")->GetParent(), true);
     ASSERT_TRUE(Bar().ShowScreen(ScreenNavigator::SHOP_SCREEN));
     EXPECT_TRUE(ScreenNavigator::IsScreenShown(shop));
-    EXPECT_FALSE(Shown("ShopPlaceholder"));
     EXPECT_FALSE(Shown("BattleScreen"));
     // Added after the bar (and after the popups), it moves under the bar and the popups.
     EXPECT_LT(shop->GetSiblingIndex(), Screen("BottomBar")->GetSiblingIndex());
