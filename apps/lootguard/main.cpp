@@ -153,10 +153,6 @@ int main(int argc, char** argv) {
     // Only a window plays sound aloud: headless, bot and automation runs play into SDL's silent
     // driver, at the real pace, so their sounds still start and end.
     if (options.automation || !windowed) AudioDevice::SetDriver("dummy");
-    // The sound clips go after the world that plays them, whichever way the run ends.
-    struct AudioCloser {
-        ~AudioCloser() { AudioDevice::Close(); }
-    } audioCloser;
     World world;
     if (Status started = StartUp(options, world, argv[0]); !started) {
         Log::Error("lootguard cannot start: {0}", started.ErrorText());
