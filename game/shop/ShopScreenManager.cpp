@@ -160,9 +160,9 @@ void ShopScreenManager::FindBanner() {
     if (freeChestBanner) return;
     GameObject* button = GameObject::Find(shopButtonName);
     if (button == nullptr) {
-        // The bottom bar may not be built in this scene; the shop works without its banner.
-        Log::Info("{0}: no \"{1}\" in the scene; the free-chest banner is not shown", GetGameObject()->Path(),
-                  shopButtonName);
+        // A scene without the bottom bar: the shop works without its banner.
+        Log::Warning("{0}: no \"{1}\" in the scene; the free-chest banner is not shown",
+                     GetGameObject()->Path(), shopButtonName);
         return;
     }
     if (freeChestBannerTemplate == nullptr) return;

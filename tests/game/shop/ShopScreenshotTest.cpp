@@ -7,6 +7,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
+#include "platform/services/Popup.h"
 #include "platform/services/PopupService.h"
 
 #include <algorithm>
@@ -80,6 +81,10 @@ TEST_F(ShopScreenshotTest, TheShopAndTheChestInformationPopup) {
     ShopItem* freeChest = Item("Uncommon Chest");
     freeChest->buyChestButton.Get()->Click();
     Step(3);
+    // The claimed chest's rewards popup, seen and closed: the shop behind it is the picture.
+    for (platform::Popup* popup : platform::PopupService::instance->OpenPopups())
+        popup->Close();
+    Step(60);
     const Bitmap shop = Shot("shop.png");
     ASSERT_GT(shop.width, 0);
     EXPECT_EQ(Everywhere(shop, Magenta), 0) << "every sprite of the shop is drawn";

@@ -258,10 +258,10 @@ TEST_F(ShopTest, TheBannerOnTheShopButtonFollowsTheFreeChest) {
 }
 
 TEST_F(ShopTest, WithoutAShopButtonTheShopSaysSoAndWorks) {
-    StartGame();
+    StartGame([] { platform::DestroyImmediate(platform::GameObject::Find("ShopButton")); });
     ShowShop();
     EXPECT_EQ(Shop().freeChestBanner.Get(), nullptr);
-    EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::INFO, "no \"ShopButton\" in the scene"));
+    EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::WARNING, "no \"ShopButton\" in the scene"));
     Item("Uncommon Chest")->buyChestButton.Get()->Click();
     Step(2);
     EXPECT_GT(Item("Uncommon Chest")->adCooldown, 0.0f);

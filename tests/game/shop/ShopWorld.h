@@ -9,6 +9,7 @@
 #include "game/economy/SaveGameManager.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopScreenManager.h"
+#include "game/ui/ScreenNavigator.h"
 
 #include "platform/core/Clock.h"
 #include "platform/services/SimulatedAdNetwork.h"
@@ -54,8 +55,14 @@ protected:
         StartGame();
     }
 
-    // What the screen navigator does: the shop's canvas group lets it be seen and used.
+    // The shop button's way in; without the bar, what the screen navigator does: the shop's canvas
+    // group lets it be seen and used.
     void ShowShop() {
+        if (ScreenNavigator::instance != nullptr) {
+            ASSERT_TRUE(ScreenNavigator::instance->ShowShopScreen());
+            Step();
+            return;
+        }
         auto* group = Shop().GetComponent<platform::CanvasGroup>();
         group->alpha = 1.0f;
         group->interactable = true;
