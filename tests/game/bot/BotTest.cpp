@@ -97,8 +97,9 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
 // change to what the game does (rules, balance, the content the bot meets) and with nothing else:
 // when such a change moves it, the failing test prints the new value to put here in the same
 // commit. The battle is started directly, so that start-up (how many extensions the loading scene
-// runs, one frame each) does not move it; the replay test above covers the whole start.
-constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x86dd0ab2e1f6e61cull;
+// runs, one frame each) does not move it; the replay test above covers the whole start. A new game
+// begins with the tutorial, which the bot follows before the first wave comes.
+constexpr std::uint64_t GOLDEN_SAVED_GAME = 0xbb63a31f8b5e7f68ull;
 
 TEST(Bot, AFixedSeedEndsInTheGoldenSavedGame) {
     const auto saved = PlayAndReadSave("golden", 11, 200, "Battle");
