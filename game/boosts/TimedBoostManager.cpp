@@ -25,7 +25,7 @@ namespace game {
 void TimedBoostManager::Start() {
     SetupAdRewardProgress();
     RestoreTimeRemaining();
-    UpdateTimer();
+    if (IsBoostActive()) UpdateTimer();
     if (Spawner* spawner = Spawner::instance)
         stageLostToken = spawner->onStageLost.Subscribe(this, [this] { LightUpButton(); });
     if (Button* button = chargeButton.Get())

@@ -218,7 +218,7 @@ void TutorialManager::SetNextTutorialStep() {
 void TutorialManager::ShowTutorialText(const std::string& text, std::function<void()> afterTextAction,
                                        TutorialBubblePosition bubblePosition) {
     if (GameObject* panel = textPanel.Get()) panel->SetActive(true);
-    if (Text* label = textBubbleText.Get()) label->SetText(text);
+    if (Text* label = textBubbleText.Get()) label->SetText(WrapText(text, bubbleLineLength));
     GameObject* bubble = textBubble.Get();
     Transform* anchor = GetBubblePositionAnchor(bubblePosition);
     if (bubble != nullptr && anchor != nullptr) {
@@ -237,6 +237,40 @@ void TutorialManager::ContinueAfterText() {
     std::function<void()> action = std::move(ContinueAfterTextAction);
     ContinueAfterTextAction = nullptr;
     if (action) action();
+}
+
+std::string TutorialManager::WrapText(const std::string& text, int lineLength) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    int column = 0;       // visible characters on the current line
+    std::size_t word = 0; // where the current word starts in `out`
+    int wordLength = 0;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (inTag) {
+            out += c;
+            if (c == '>') inTag = false;
+            continue;
+        }
+        if (c == ' ') {
+            out += c;
+            ++column;
+            word = out.size();
+            wordLength = 0;
+            continue;
+        }
+        out += c;
+        ++column;
+        ++wordLength;
+        // The word that overflows starts the next line, in place of the space before it.
+        if (lineLength > 0 && column > lineLength && word > 0 && out[word - 1] == ' ') {
+            out[word - 1] = '\n';
+            column = wordLength;
+            word = 0;
+        }
+    }
+    return out;
 }
 
 Transform* TutorialManager::GetBubblePositionAnchor(TutorialBubblePosition position) const {

@@ -51,6 +51,8 @@ public:
     std::function<void()> ContinueAfterTextAction;
     // The tutorial's own UI, switched off when it ends (the manager's object stays on).
     platform::Ref<platform::GameObject> tutorialPanel;
+    // Visible characters per line of the bubble: its label does not wrap by itself.
+    int bubbleLineLength = 30;
 
     static inline TutorialManager* instance = nullptr;
 
@@ -63,6 +65,12 @@ public:
     void ShowTutorialText(const std::string& text, std::function<void()> afterTextAction,
                           TutorialBubblePosition bubblePosition);
     void ContinueAfterText();
+    // Whether a text waits for the continue control.
+    bool HasTextWaiting() const { return static_cast<bool>(ContinueAfterTextAction); }
+    void ShowTextThenNextStep(const std::string& text, TutorialBubblePosition bubblePosition) {
+        ShowTutorialText(
+            text, [this] { SetNextTutorialStep(); }, bubblePosition);
+    }
     platform::Transform* GetBubblePositionAnchor(TutorialBubblePosition position) const;
     void RunBuyTurretsTutorial(int turretsToBuy);
     void OnTurretBought();
@@ -118,6 +126,12 @@ private:
     bool FreeMergeSlotExists() const;
     static glm::vec3 ScreenPointOf(const TurretNode* node);
 
+public:
+    // The text broken into lines of at most `lineLength` visible characters at its spaces; markup
+    // tags take no room.
+    static std::string WrapText(const std::string& text, int lineLength);
+
+private:
     bool loaded = false;
     bool running = false;
     bool subscribed = false;

@@ -72,12 +72,17 @@ RTTR_REGISTRATION {
         .property("turretsNeededForTutorialStep", &TutorialManager::turretsNeededForTutorialStep)
         .property("currentState", &TutorialManager::currentState)
         .property("tutorialPanel", &TutorialManager::tutorialPanel)
+        .property("bubbleLineLength", &TutorialManager::bubbleLineLength)
+        // An action reads as whether a text waits for the continue control.
+        .property_readonly("ContinueAfterTextAction", &TutorialManager::HasTextWaiting)
         .method("StartTutorial", &TutorialManager::StartTutorial)
         .method("TutorialFinished", &TutorialManager::TutorialFinished)
         .method("GetTutorialState", &TutorialManager::GetTutorialState)
         .method("SetupCurrentTutorialState", &TutorialManager::SetupCurrentTutorialState)
         .method("SetTutorialForState", &TutorialManager::SetTutorialForState)
         .method("SetNextTutorialStep", &TutorialManager::SetNextTutorialStep)
+        // Reached by name, a text continues like the tutorial's own: on to the next step.
+        .method("ShowTutorialText", &TutorialManager::ShowTextThenNextStep)
         .method("ContinueAfterText", &TutorialManager::ContinueAfterText)
         .method("GetBubblePositionAnchor", &TutorialManager::GetBubblePositionAnchor)
         .method("RunBuyTurretsTutorial", &TutorialManager::RunBuyTurretsTutorial)

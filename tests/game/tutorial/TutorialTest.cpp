@@ -11,6 +11,7 @@
 #include "platform/services/TweenService.h"
 #include "platform/ui/Button.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 using namespace platform;
@@ -67,7 +68,12 @@ protected:
     static TurretNode* FreeMapSlot() { return Plane().GetUnlockedMapNode(); }
     static TurretNode* AreaTurret(int n) { return Plane().GetMergePlaneTurretNode(n); }
     static TurretNode* MapTurret(int n) { return Plane().GetMapTurretNode(n); }
-    std::string BubbleText() { return Tutorial().textBubbleText->text; }
+    // The words on the bubble, its line breaks read as the spaces they replace.
+    std::string BubbleText() {
+        std::string text = Tutorial().textBubbleText->text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
     bool TextShown() { return Tutorial().textPanel->ActiveInHierarchy(); }
 };
 
@@ -110,7 +116,7 @@ TEST_F(TutorialTest, ANewGameWalksTheStepsInOrderAndStartsTheWaveAtTheEnd) {
     Continue(), advanced();
     Continue(), advanced();
     Merge(AreaTurret(0), MapTurret(0)), advanced(); // 10
-    EXPECT_EQ(Tutorial().textBubbleText->text, TutorialConstants::BUY_TOWERS_FOR_MERGE_PLANE_MERGE);
+    EXPECT_EQ(BubbleText(), TutorialConstants::BUY_TOWERS_FOR_MERGE_PLANE_MERGE);
     Continue(), advanced();
     Buy(), advanced();
     Buy(), advanced();
@@ -286,6 +292,14 @@ TEST_F(TutorialTest, ContinuingDoesNotSkipAnActionStep) {
     ASSERT_EQ(State(), S::BUY_FIRST_TURRET);
     Tutorial().ContinueAfterText();
     EXPECT_EQ(State(), S::BUY_FIRST_TURRET);
+}
+
+TEST(TutorialText, TheBubbleBreaksLinesAtSpacesAndCountsNoMarkup) {
+    EXPECT_EQ(TutorialManager::WrapText("one two three four", 9), "one two\nthree\nfour");
+    EXPECT_EQ(TutorialManager::WrapText("<color=#FF0000>CANNOT</color> attack", 7),
+              "<color=#FF0000>CANNOT</color>\nattack");
+    EXPECT_EQ(TutorialManager::WrapText("unbreakable", 4), "unbreakable");
+    EXPECT_EQ(TutorialManager::WrapText("a b", 0), "a b");
 }
 
 } // namespace
