@@ -126,6 +126,13 @@ TEST_F(BoostTest, TheCountdownRunsOnWallTimeInTheBackgroundAndUnderFastForward) 
     Time::SetTimeScale(1.0f);
     EXPECT_NEAR(Damage().timeRemaining, 999, 1e-3) << "one real second, whatever the time scale";
 
+    // Days of stacked videos still lose exactly a frame's time per frame.
+    Damage().timeRemaining = 6 * 86400.0;
+    Step();
+    EXPECT_NEAR(Damage().timeRemaining, 6 * 86400.0 - 1.0 / 60.0, 1e-6);
+    Damage().timeRemaining = 999;
+    GoldBoost().timeRemaining = 999;
+
     world.SetApplicationPaused(true);
     Clock::SetFixed(Clock::UtcNow() + 100s, std::nullopt);
     world.SetApplicationPaused(false);
