@@ -137,10 +137,10 @@ TEST_F(TutorialTest, ANewGameWalksTheStepsInOrderAndStartsTheWaveAtTheEnd) {
     EXPECT_TRUE(shopButton->interactable);
     Step(100); // the first enemy comes with the wave's first spawn, not 3 s later
     EXPECT_EQ(Spawner::enemiesSpawnedInWave, 2);
-    int shopWarnings = 0;
+    int shopNotes = 0;
     for (const LogLine& line : log.Lines())
-        shopWarnings += line.text == "tutorial: no \"ShopButton\" in the scene to hold back";
-    EXPECT_EQ(shopWarnings, 1) << "the missing shop is told once, from the first start";
+        shopNotes += line.text == "tutorial: no \"ShopButton\" in the scene to hold back";
+    EXPECT_EQ(shopNotes, 1) << "the missing shop is told once, from the first start";
 
     ASSERT_TRUE(SaveGameManager::instance->SaveAllData());
     EXPECT_EQ(LoadGameManager::GetSavedTutorialStep(), 18);
