@@ -91,6 +91,9 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
     const auto second = PlayAndReadSave("replay-2", 11, 200);
     EXPECT_GT(first.size(), 50u);
     EXPECT_EQ(first, second);
+    // The new game began with the tutorial; the bot followed it to the end and played on.
+    EXPECT_EQ(first.at("tutorial_step"), "int 18");
+    EXPECT_NE(first.at("level_stage"), "int 0");
 }
 
 // The saved game of seed 11 after 200 s of battle, as a hash. It moves with every deliberate
