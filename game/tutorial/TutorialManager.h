@@ -95,6 +95,9 @@ public:
     glm::vec3 HandTarget() const { return handTarget; }
     bool IsClickingHandShown() const;
     bool IsMergingHandShown() const;
+    // The text broken into lines of at most `lineLength` visible characters at its spaces; markup
+    // tags take no room.
+    static std::string WrapText(const std::string& text, int lineLength);
 
     RTTR_ENABLE(platform::Component)
 
@@ -126,12 +129,6 @@ private:
     bool FreeMergeSlotExists() const;
     static glm::vec3 ScreenPointOf(const TurretNode* node);
 
-public:
-    // The text broken into lines of at most `lineLength` visible characters at its spaces; markup
-    // tags take no room.
-    static std::string WrapText(const std::string& text, int lineLength);
-
-private:
     bool loaded = false;
     bool running = false;
     bool subscribed = false;
