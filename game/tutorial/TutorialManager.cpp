@@ -311,6 +311,8 @@ void TutorialManager::StartTurretToMapMovingTutorial() {
     if (start != nullptr && target != nullptr) {
         Log::Info("found merge node {0} | map node {1}", start->orderId, target->orderId);
         StartMovingTutorial(ScreenPointOf(start), ScreenPointOf(target));
+        handFrom = start;
+        handTo = target;
         return;
     }
     if (target == nullptr || plane->GetMapTurretNode(0) != nullptr) {
@@ -399,6 +401,8 @@ void TutorialManager::StartMergingTutorial(TurretNode* firstTurret, TurretNode* 
     Image* hand = tutorialMergingHand.Get();
     const glm::vec3 to = ScreenPointOf(secondTurret);
     ShowHand(hand, ScreenPointOf(firstTurret));
+    handFrom = firstTurret;
+    handTo = secondTurret;
     handTarget = to;
     if (hand != nullptr)
         handTween = TweenService::MoveTo(hand->GetGameObject(), {{"x", to.x},
@@ -481,9 +485,22 @@ void TutorialManager::OnBoardChanged() {
 }
 
 void TutorialManager::Update() {
-    if (!replanPending || Time::FrameCount() <= replanFrame) return;
-    replanPending = false;
-    RefreshActionStep();
+    if (replanPending && Time::FrameCount() > replanFrame) {
+        replanPending = false;
+        RefreshActionStep();
+        return;
+    }
+    if (!running || !IsMergingHandShown() || Time::GameTime() < nextHandCheck) return;
+    nextHandCheck = Time::GameTime() + HAND_CHECK_SECONDS;
+    if (!HandPairStillServes()) RefreshActionStep();
+}
+
+bool TutorialManager::HandPairStillServes() const {
+    const TurretNode* from = handFrom.Get();
+    const TurretNode* to = handTo.Get();
+    if (from == nullptr || to == nullptr || !Standing(from)) return false;
+    if (IsMoveStep()) return !to->turret && to->IsUnlocked();
+    return Standing(to) && MoveAndMergeManager::AreMergable(from->GetNodeTurret(), to->GetNodeTurret());
 }
 
 void TutorialManager::RefreshActionStep() {

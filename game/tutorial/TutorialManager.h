@@ -34,6 +34,7 @@ public:
     TutorialManager() {}
 
     static constexpr float HAND_MOVE_SECONDS = 2.5f;
+    static constexpr float HAND_CHECK_SECONDS = 0.5f;
     // The buy button, by the name the scene gives it; the merge area's own button otherwise.
     static constexpr const char* BUY_BUTTON_NAME = "CreateTower";
     static constexpr const char* SHOP_BUTTON_NAME = "ShopButton";
@@ -127,6 +128,8 @@ private:
     bool IsMergeStep() const;
     bool IsBuyStep() const;
     bool FreeMergeSlotExists() const;
+    // Whether the slots the merging hand shows still hold what the step asks of them.
+    bool HandPairStillServes() const;
     static glm::vec3 ScreenPointOf(const TurretNode* node);
 
     bool loaded = false;
@@ -137,6 +140,11 @@ private:
     bool shopMissingReported = false;
     glm::vec3 handStart{0.0f};
     glm::vec3 handTarget{0.0f};
+    // The slots the merging hand slides between; a swap moves turrets without an event, so they
+    // are looked at again now and then.
+    platform::Ref<TurretNode> handFrom;
+    platform::Ref<TurretNode> handTo;
+    float nextHandCheck = 0.0f;
     platform::TweenId handTween = 0;
     platform::EventToken continueToken = 0;
     platform::EventToken boughtToken = 0;

@@ -251,6 +251,28 @@ TEST_F(TutorialTest, AMergeStepWithoutAPairAsksForPurchasesUntilThereIsOne) {
     EXPECT_EQ(State(), S::BUY_MERGE_PLANE_TURRETS_INFO);
 }
 
+// A swap raises no event; the hand notices within a moment that its pair no longer merges.
+TEST_F(TutorialTest, AfterASwapTheHandPointsAtAPairThatMerges) {
+    SaveStep(15);
+    Load();
+    Step();
+    Build(MergeSlot(0), 1);
+    Build(MergeSlot(1), 1);
+    Build(FreeMapSlot(), 1, 3);
+    Tutorial().SetTutorialForState(S::MERGE_MERGE_PLANE_TURRETS);
+    ASSERT_TRUE(Tutorial().IsMergingHandShown());
+    // The level-3 map turret changes places with the first merge-area turret.
+    MoveAndMergeManager::instance->SetHoldingTurret(MergeSlot(0));
+    MoveAndMergeManager::instance->SwapTurrets(MapTurret(0));
+    world.StepSeconds(1.0f);
+    const TurretNode* from = AreaTurret(1);
+    const TurretNode* onto = MapTurret(0);
+    ASSERT_EQ(from->GetNodeTurret()->mergeLevel, 1);
+    ASSERT_EQ(onto->GetNodeTurret()->mergeLevel, 1);
+    EXPECT_NEAR(Tutorial().HandStart().x, ScreenOf(from->GetTransform()->GetPosition()).x, 0.01f);
+    EXPECT_NEAR(Tutorial().HandTarget().x, ScreenOf(onto->GetTransform()->GetPosition()).x, 0.01f);
+}
+
 // A step whose board cannot do it moves on instead of waiting for ever.
 TEST_F(TutorialTest, AStepTheBoardCannotDoIsPassed) {
     SaveStep(4);
