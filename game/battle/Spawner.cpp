@@ -5,8 +5,10 @@
 #include "game/battle/EnemyStats.h"
 #include "game/battle/LevelManager.h"
 #include "game/battle/StagePanelController.h"
+#include "game/boosts/DoubleGoldManager.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/LoadGameManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/GraphEventRelay.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
@@ -88,7 +90,13 @@ void Spawner::PrepareStage(LevelConfiguration* levelConfig) {
     Log::Info("preparing stage {0}", currentStageIndex + 1);
     if (StagePanelController::instance != nullptr)
         StagePanelController::instance->SetStage(currentStageIndex + 1);
-    Invoke("StartWave", balance ? balance->WaveStartDelay() : WAVE_START_DELAY);
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (tutorial == nullptr || tutorial->TutorialFinished()) {
+        Invoke("StartWave", balance ? balance->WaveStartDelay() : WAVE_START_DELAY);
+        return;
+    }
+    // The tutorial starts the wave itself when it ends.
+    tutorial->StartTutorial();
 }
 
 void Spawner::StartWave() {
@@ -147,8 +155,8 @@ void Spawner::SetEnemyHeight(platform::GameObject* enemy) {
 }
 
 void Spawner::EnemyWasDestroyed(platform::GameObject* enemy, int enemyWorth) {
-    // The double-gold boost doubles this once it exists.
-    if (CurrencyManager* wallet = CurrencyManager::instance) wallet->ModifyGold(enemyWorth);
+    const int paid = DoubleGoldManager::IsActive() ? enemyWorth << 1 : enemyWorth;
+    if (CurrencyManager* wallet = CurrencyManager::instance) wallet->ModifyGold(paid);
     KillEnemyObject(enemy);
 }
 

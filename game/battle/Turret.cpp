@@ -6,7 +6,7 @@
 #include "game/board/MergePlane.h"
 #include "game/board/MoveAndMergeManager.h"
 #include "game/board/TurretNode.h"
-#include "game/economy/DoubleDamageManager.h"
+#include "game/boosts/DoubleDamageManager.h"
 #include "game/economy/TurretsCardManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/TemplatePool.h"

@@ -8,7 +8,9 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/TurretsCardManager.h"
 #include "game/rewards/RewardsPopup.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Popup.h"
 #include "platform/services/PopupService.h"
 
@@ -27,6 +29,27 @@ template <typename F> void ForEachTurret(const std::vector<Ref<TurretNode>>& nod
             if (Turret* turret = node->GetNodeTurret();
                 turret != nullptr && !turret->GetGameObject()->IsDestroying())
                 if (f(node, turret)) return;
+}
+
+// The slot drawn nearest to a screen point: where the tutorial's hand points.
+TurretNode* SlotAt(glm::vec3 screenPoint) {
+    const MergePlane& plane = *MergePlane::instance;
+    const Camera* camera = Camera::Main();
+    TurretNode* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto* list : {&plane.mergeNodes, &plane.inMapNodes})
+        for (const Ref<TurretNode>& ref : *list) {
+            TurretNode* node = ref.Get();
+            if (node == nullptr || camera == nullptr) continue;
+            const glm::vec3 s = camera->WorldToScreenPoint(node->GetTransform()->GetPosition());
+            const float d =
+                (s.x - screenPoint.x) * (s.x - screenPoint.x) + (s.y - screenPoint.y) * (s.y - screenPoint.y);
+            if (nearest == nullptr || d < best) {
+                nearest = node;
+                best = d;
+            }
+        }
+    return nearest;
 }
 
 int TurretCount() {
@@ -73,6 +96,7 @@ void Bot::Report(int level, int stage, bool won) {
 void Bot::Think() {
     DismissRewardsOnce();
     if (MergePlane::instance == nullptr || MoveAndMergeManager::instance == nullptr) return;
+    if (FollowTutorialOnce()) return;
     // A few gestures per round, like a player: merge, fill the map, buy; improve the map when it
     // is full; and make room when the merge area is stuck with turrets that pair with nothing.
     if (MergeOnce()) ++mergesSeen;
@@ -233,6 +257,31 @@ bool Bot::DismissRewardsOnce() {
             return true;
         }
     return false;
+}
+
+bool Bot::FollowTutorialOnce() {
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (tutorial == nullptr || !tutorial->IsRunning()) return false;
+    if (tutorial->ContinueAfterTextAction) {
+        tutorial->ContinueAfterText();
+        return true;
+    }
+    if (tutorial->IsClickingHandShown()) {
+        BuyOnce();
+        return true;
+    }
+    if (!tutorial->IsMergingHandShown()) return true;
+    TurretNode* from = SlotAt(tutorial->HandStart());
+    TurretNode* to = SlotAt(tutorial->HandTarget());
+    if (from == nullptr || to == nullptr || from == to) return true;
+    Turret* dragged = from->GetNodeTurret();
+    if (dragged == nullptr) return true;
+    MoveAndMergeManager::instance->SetHoldingTurret(from);
+    if (Turret* target = to->GetNodeTurret())
+        dragged->MergeTurretsIfAble(target);
+    else
+        MoveAndMergeManager::instance->MoveTurretTo(to);
+    return true;
 }
 
 } // namespace game

@@ -41,6 +41,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // While the tutorial runs the bot does what it asks: continues its texts, buys where the hand
+    // taps and drags where the hand slides. True when the tutorial had the round.
+    bool FollowTutorialOnce();
     bool MergeOnce();
     bool PlaceOnce();
     bool BuyOnce();

@@ -4,12 +4,14 @@
 #include "game/battle/Spawner.h"
 #include "game/battle/Turret.h"
 #include "game/board/MergePlane.h"
+#include "game/boosts/DoubleDamageManager.h"
+#include "game/boosts/DoubleGoldManager.h"
 #include "game/economy/CurrencyManager.h"
-#include "game/economy/DoubleDamageManager.h"
 #include "game/economy/LoadGameManager.h"
 #include "game/economy/SavedTime.h"
 #include "game/economy/TurretsCardManager.h"
 #include "game/shop/ShopScreenManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneSingleton.h"
 #include "platform/store/PlayerPrefs.h"
@@ -58,17 +60,25 @@ Routine SaveGameManager::SaveLoop() {
 }
 
 // A paused app may be killed without another word, so this save is on disk before we return.
+// Back from the background, the boosts and the shop's cooldowns first count the time away (no play
+// and no closed time), which the save then keeps.
 void SaveGameManager::OnApplicationPause(bool paused) {
-    // The time away is no play and no closed time: the cooldowns count it before they are saved,
-    // whichever of the two hears of the resume first.
-    if (!paused && ShopScreenManager::instance != nullptr) ShopScreenManager::instance->ForgivePausedTime();
+    if (!paused) ForgivePausedTime();
     SaveAllData();
+}
+
+void SaveGameManager::ForgivePausedTime() {
+    if (DoubleDamageManager* boost = DoubleDamageManager::instance) boost->ForgivePausedTime();
+    if (DoubleGoldManager* boost = DoubleGoldManager::instance) boost->ForgivePausedTime();
+    if (ShopScreenManager* shop = ShopScreenManager::instance) shop->ForgivePausedTime();
 }
 
 bool SaveGameManager::CanSave() const {
     const CurrencyManager* wallet = CurrencyManager::instance;
     return (wallet == nullptr || wallet->HasLoaded()) && Loaded(TurretsCardManager::instance) &&
-           Loaded(MergePlane::instance) && Loaded(Spawner::instance) && Loaded(ShopScreenManager::instance);
+           Loaded(MergePlane::instance) && Loaded(Spawner::instance) && Loaded(ShopScreenManager::instance) &&
+           Loaded(DoubleDamageManager::instance) && Loaded(DoubleGoldManager::instance) &&
+           (TutorialManager::instance == nullptr || TutorialManager::instance->HasLoaded());
 }
 
 bool SaveGameManager::SaveAllData() {
@@ -90,9 +100,17 @@ bool SaveGameManager::SaveAll(bool waitForDisk) {
                                                    : LoadGameManager::GetSavedLevel();
     const int stage = Spawner::instance != nullptr ? Spawner::instance->currentStageIndex
                                                    : LoadGameManager::GetSavedStage();
-    const int tutorialStep = LoadGameManager::GetSavedTutorialStep();
-    const std::string doubleGoldTime = std::to_string(LoadGameManager::GetDoubleGoldRemainingTime());
-    const int doubleGoldProgress = LoadGameManager::GetDoubleGoldAdRewardProgress();
+    TutorialManager* tutorial = TutorialManager::instance;
+    const int tutorialStep = tutorial != nullptr ? static_cast<int>(tutorial->GetTutorialState())
+                                                 : LoadGameManager::GetSavedTutorialStep();
+    const std::string doubleDamageTime = std::to_string(LoadGameManager::GetDoubleDamageRemainingTime());
+    const int doubleDamageProgress = LoadGameManager::GetDoubleDamageAdRewardProgress();
+    const DoubleGoldManager* goldBoost = DoubleGoldManager::instance;
+    const std::string doubleGoldTime = goldBoost != nullptr
+                                           ? goldBoost->GetRemainingTimeAsString()
+                                           : std::to_string(LoadGameManager::GetDoubleGoldRemainingTime());
+    const int doubleGoldProgress = goldBoost != nullptr ? goldBoost->GetAdRewardProgress()
+                                                        : LoadGameManager::GetDoubleGoldAdRewardProgress();
 
     CarryShopCooldowns();
 
@@ -113,8 +131,8 @@ bool SaveGameManager::SaveAll(bool waitForDisk) {
         SaveDoubleDamageTimer(boost->GetRemainingTimeAsString());
         SaveDoubleDamageAdRewardProgress(boost->GetAdRewardProgress());
     } else {
-        SaveDoubleDamageTimer("0");
-        SaveDoubleDamageAdRewardProgress(0);
+        SaveDoubleDamageTimer(doubleDamageTime);
+        SaveDoubleDamageAdRewardProgress(doubleDamageProgress);
     }
     SaveDoubleGoldTimer(doubleGoldTime);
     SaveDoubleGoldAdRewardProgress(doubleGoldProgress);

@@ -38,6 +38,8 @@ public:
     bool SaveAllDataInBackground();
     // Whether every manager present has read its saved values.
     bool CanSave() const;
+    // The timers that run on the wall clock take off the time the game spent in the background.
+    void ForgivePausedTime();
 
     void SaveTime();
     void SaveCurrencyManagerState();

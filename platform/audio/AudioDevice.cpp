@@ -21,6 +21,12 @@ struct DeviceState {
     std::unordered_map<std::string, Mix_Chunk*> clips;
     std::unordered_set<std::string> unreadable;
     std::array<const AudioSource*, AudioDevice::CHANNELS> owners{};
+
+    // A run that ends without closing the device still gives its clips back.
+    ~DeviceState() {
+        for (auto& [name, chunk] : clips)
+            Mix_FreeChunk(chunk);
+    }
 };
 
 DeviceState& State() {

@@ -4,6 +4,9 @@
 
 #include "support/ChildProcess.h"
 
+#include "platform/store/PreferenceStore.h"
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace lootguard::test {
@@ -14,6 +17,16 @@ inline std::filesystem::path FreshDirectory(const std::string& name) {
         std::filesystem::temp_directory_path() / ("lootguard-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A fresh directory whose saved game is past the tutorial, which would hold back the first wave of
+// a new game: for sessions about the battle itself.
+inline std::filesystem::path FreshDirectoryPastTheTutorial(const std::string& name) {
+    auto dir = FreshDirectory(name);
+    platform::PreferenceStore store(dir / "prefs.db");
+    store.SetInt("tutorial_step", 18);
+    EXPECT_TRUE(store.Save().Ok());
     return dir;
 }
 

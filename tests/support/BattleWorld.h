@@ -26,7 +26,9 @@ protected:
     static constexpr const char* SMALL_BATTLE = "small_battle";
 
     // `fixture`: a folder of tests/data laid over the shipped content, or null for the shipped.
-    explicit BattleWorld(const char* fixture = nullptr) {
+    // A new game starts with the tutorial, which holds the first wave back; battles that are not
+    // about it start from a save past it unless `tutorial` asks for the new game's.
+    explicit BattleWorld(const char* fixture = nullptr, bool tutorial = false) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dataDir =
             std::filesystem::temp_directory_path() / ("lootguard-battle-" + std::to_string(::getpid()) + "-" +
@@ -38,6 +40,10 @@ protected:
                                : std::filesystem::path(LOOTGUARD_CONTENT_DIR));
         platform::AssetDatabase::Clear(); // levels change at run time; every test starts clean
         EXPECT_TRUE(platform::AssetDatabase::InstallScenes(world).Ok());
+        if (!tutorial) {
+            platform::PlayerPrefs::Get().SetInt("tutorial_step", 18);
+            EXPECT_TRUE(platform::PlayerPrefs::Get().Save().Ok());
+        }
     }
     ~BattleWorld() override {
         while (!world.Roots().empty())

@@ -23,7 +23,8 @@ namespace game::test {
 
 class BoardWorld : public BattleWorld {
 protected:
-    explicit BoardWorld(const char* fixture = nullptr) : BattleWorld(fixture) {}
+    explicit BoardWorld(const char* fixture = nullptr, bool tutorial = false)
+        : BattleWorld(fixture, tutorial) {}
 
     // The battle with no wave coming: tests place the enemies they need.
     void LoadQuietBattle() {

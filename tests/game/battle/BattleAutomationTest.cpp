@@ -11,7 +11,7 @@ using nlohmann::json;
 namespace {
 
 TEST(BattleAutomation, KillingEnemiesThroughCallsWinsTheFirstStages) {
-    const auto dir = lootguard::test::FreshDirectory("battle-automation");
+    const auto dir = lootguard::test::FreshDirectoryPastTheTutorial("battle-automation");
     lootguard::test::AutomationSession game(dir, {"--scene", "Battle", "--seed", "7"});
     auto ask = [&](const json& command) { return game.Ask(command); };
 

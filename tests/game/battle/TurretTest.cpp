@@ -4,7 +4,7 @@
 
 #include "game/battle/Bullet.h"
 #include "game/battle/TurretRange.h"
-#include "game/economy/DoubleDamageManager.h"
+#include "game/boosts/DoubleDamageManager.h"
 #include "platform/core/Time.h"
 
 #include <gtest/gtest.h>

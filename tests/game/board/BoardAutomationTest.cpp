@@ -11,7 +11,7 @@ using nlohmann::json;
 namespace {
 
 TEST(BoardAutomation, BuyPlaceMergeAndSellThroughGestures) {
-    const auto dir = lootguard::test::FreshDirectory("board-automation");
+    const auto dir = lootguard::test::FreshDirectoryPastTheTutorial("board-automation");
     lootguard::test::AutomationSession game(dir, {"--scene", "Battle", "--seed", "3"});
     auto ask = [&](const json& command) { return game.AskOk(command); };
     auto idOf = [&](const std::string& name) {

@@ -91,14 +91,18 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
     const auto second = PlayAndReadSave("replay-2", 11, 200);
     EXPECT_GT(first.size(), 50u);
     EXPECT_EQ(first, second);
+    // The new game began with the tutorial; the bot followed it to the end and played on.
+    EXPECT_EQ(first.at("tutorial_step"), "int 18");
+    EXPECT_NE(first.at("level_stage"), "int 0");
 }
 
 // The saved game of seed 11 after 200 s of battle, as a hash. It moves with every deliberate
 // change to what the game does (rules, balance, the content the bot meets) and with nothing else:
 // when such a change moves it, the failing test prints the new value to put here in the same
 // commit. The battle is started directly, so that start-up (how many extensions the loading scene
-// runs, one frame each) does not move it; the replay test above covers the whole start.
-constexpr std::uint64_t GOLDEN_SAVED_GAME = 0x8cb37580dfa6598bull;
+// runs, one frame each) does not move it; the replay test above covers the whole start. A new game
+// begins with the tutorial, which the bot follows before the first wave comes.
+constexpr std::uint64_t GOLDEN_SAVED_GAME = 0xbb63a31f8b5e7f68ull;
 
 TEST(Bot, AFixedSeedEndsInTheGoldenSavedGame) {
     const auto saved = PlayAndReadSave("golden", 11, 200, "Battle");

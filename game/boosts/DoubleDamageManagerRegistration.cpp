@@ -1,4 +1,4 @@
-#include "game/economy/DoubleDamageManager.h"
+#include "game/boosts/DoubleDamageManager.h"
 #include "platform/assets/AssetReferences.h"
 
 #include <rttr/registration>
@@ -10,10 +10,9 @@ RTTR_REGISTRATION {
     registration::class_<DoubleDamageManager>("DoubleDamageManager")
         .constructor<>()(policy::ctor::as_raw_ptr)
         .property_readonly("instance", &DoubleDamageManager::instance)
-        .property("timeRemaining", &DoubleDamageManager::timeRemaining)
-        .property("adRewardProgress", &DoubleDamageManager::adRewardProgress)
         .method("IsActive", &DoubleDamageManager::IsActive)
-        .method("GetRemainingTimeAsString", &DoubleDamageManager::GetRemainingTimeAsString)
-        .method("GetAdRewardProgress", &DoubleDamageManager::GetAdRewardProgress);
+        .method("RunChargeDoubleDamageAd", &DoubleDamageManager::RunChargeDoubleDamageAd)
+        .method("DoubleDamageAdFailed", &DoubleDamageManager::DoubleDamageAdFailed)
+        .method("CalculateTimeRemaining", &DoubleDamageManager::CalculateTimeRemaining);
     platform::RegisterObjectReferences<DoubleDamageManager>();
 }
