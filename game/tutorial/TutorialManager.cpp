@@ -596,8 +596,8 @@ Button* TutorialManager::ShopButton() {
             shopButton = found->GetComponent<Button>();
     if (!shopButton && !shopMissingReported) {
         shopMissingReported = true;
-        // A battle without a shop has nothing to hold back: a note, not a fault.
-        Log::Info("tutorial: no \"{0}\" in the scene to hold back", SHOP_BUTTON_NAME);
+        // A battle without the bottom bar: the tutorial runs, with no shop to hold back.
+        Log::Warning("tutorial: no \"{0}\" in the scene to hold back", SHOP_BUTTON_NAME);
     }
     return shopButton.Get();
 }

@@ -101,8 +101,9 @@ TEST(Bot, AFixedSeedReplaysTheSameGame) {
 // when such a change moves it, the failing test prints the new value to put here in the same
 // commit. The battle is started directly, so that start-up (how many extensions the loading scene
 // runs, one frame each) does not move it; the replay test above covers the whole start. A new game
-// begins with the tutorial, which the bot follows before the first wave comes.
-constexpr std::uint64_t GOLDEN_SAVED_GAME = 0xbb63a31f8b5e7f68ull;
+// begins with the tutorial, which the bot follows before the first wave comes; the bot also
+// selects and levels up the cards it finds.
+constexpr std::uint64_t GOLDEN_SAVED_GAME = 0xdc8a0f14bd8a3c82ull;
 
 TEST(Bot, AFixedSeedEndsInTheGoldenSavedGame) {
     const auto saved = PlayAndReadSave("golden", 11, 200, "Battle");

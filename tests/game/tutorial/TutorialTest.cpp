@@ -77,13 +77,26 @@ protected:
     bool TextShown() { return Tutorial().textPanel->ActiveInHierarchy(); }
 };
 
-TEST_F(TutorialTest, ANewGameWalksTheStepsInOrderAndStartsTheWaveAtTheEnd) {
-    // A shop button the tutorial holds back, as the bottom bar brings it.
+TEST_F(TutorialTest, WithoutAShopButtonItRunsAndSaysSoOnce) {
     Load();
-    GameObject* shop = GameObject::Create(TutorialManager::SHOP_BUTTON_NAME);
-    Button* shopButton = shop->AddComponent<Button>();
+    platform::DestroyImmediate(GameObject::Find(TutorialManager::SHOP_BUTTON_NAME));
     Tutorial().shopButton = nullptr;
-    Tutorial().StartTutorial(); // again, now that there is a shop to hold back
+    Tutorial().StartTutorial();
+    Tutorial().StartTutorial();
+    EXPECT_EQ(State(), S::WELCOME_TEXT);
+    int shopNotes = 0;
+    for (const LogLine& line : log.Lines())
+        shopNotes += line.text == "tutorial: no \"ShopButton\" in the scene to hold back";
+    EXPECT_EQ(shopNotes, 1);
+}
+
+TEST_F(TutorialTest, ANewGameWalksTheStepsInOrderAndStartsTheWaveAtTheEnd) {
+    // The bottom bar's shop button, held back until the end.
+    Load();
+    GameObject* shop = GameObject::Find(TutorialManager::SHOP_BUTTON_NAME);
+    ASSERT_NE(shop, nullptr);
+    Button* shopButton = shop->GetComponent<Button>();
+    ASSERT_NE(shopButton, nullptr);
     EXPECT_FALSE(shopButton->interactable);
 
     std::vector<S> seen{State()};
@@ -137,10 +150,6 @@ TEST_F(TutorialTest, ANewGameWalksTheStepsInOrderAndStartsTheWaveAtTheEnd) {
     EXPECT_TRUE(shopButton->interactable);
     Step(100); // the first enemy comes with the wave's first spawn, not 3 s later
     EXPECT_EQ(Spawner::enemiesSpawnedInWave, 2);
-    int shopNotes = 0;
-    for (const LogLine& line : log.Lines())
-        shopNotes += line.text == "tutorial: no \"ShopButton\" in the scene to hold back";
-    EXPECT_EQ(shopNotes, 1) << "the missing shop is told once, from the first start";
 
     ASSERT_TRUE(SaveGameManager::instance->SaveAllData());
     EXPECT_EQ(LoadGameManager::GetSavedTutorialStep(), 18);
