@@ -180,10 +180,11 @@ void ShopScreenManager::Update() {
 }
 
 bool ShopScreenManager::IsShopScreenShown() const {
+    // The navigator shows and hides the screen by this one group's alpha; reading it alone keeps
+    // the check off the walk up the canvas that the drawn alpha needs.
+    if (!GetGameObject()->ActiveInHierarchy()) return false;
     const platform::CanvasGroup* group = shopScreenGroup.Get();
-    if (group == nullptr) return GetGameObject()->ActiveInHierarchy();
-    return GetGameObject()->ActiveInHierarchy() &&
-           platform::CanvasGroup::EffectiveAlpha(group->GetGameObject()) > 0.0f;
+    return group == nullptr || !group->IsEnabled() || group->alpha > 0.0f;
 }
 
 void ShopScreenManager::UpdatePremiumCurrency(int amount) {
