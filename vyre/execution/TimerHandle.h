@@ -23,6 +23,8 @@ public:
 
     const void* GetTweenTarget() const override { return _target; }
     void Kill() override;
+    // A handle serves one timer for its whole life (a new timer gets a new handle).
+    std::uint32_t GetGeneration() const override { return 0; }
 
 private:
     const void* _target;
