@@ -1,11 +1,18 @@
 #include "vyre/nodes/animation/AnimateTextNode.h"
 
+#include "vyre/nodes/animation/LabelCharacterScaler.h"
+
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
 namespace Vyre {
+
+ILabelCharacterScaler* AnimateTextNode::_scaler = &LabelCharacterScaler::Shared();
+
+void AnimateTextNode::SetCharacterScaler(ILabelCharacterScaler* scaler) {
+    _scaler = scaler != nullptr ? scaler : &LabelCharacterScaler::Shared();
+}
 
 VyreTween* AnimateTextNode::AnimateOnTarget(platform::Transform* target, NodeFlowData& flowData) {
     auto* label = target->GetGameObject()->GetComponent<platform::Text>();
@@ -20,25 +27,16 @@ VyreTween* AnimateTextNode::AnimateOnTarget(platform::Transform* target, NodeFlo
     if (!AnimationTiming::CheckFinite(*this, characterDelay, "characterDelay")) return nullptr;
 
     const int length = static_cast<int>(label->GetText().size());
-    ILabelCharacterScaler* scaler = _scaler;
-    if (scaler == nullptr && !_warnedNoScaler) {
-        _warnedNoScaler = true;
-        platform::Log::Warning("No character scaler installed: text animations keep their timing only");
-    }
-    if (scaler != nullptr) {
-        scaler->Regenerate(*label);
-        for (int i = 0; i < length; ++i)
-            scaler->Scale(*label, i, 0.0f);
-    }
+    _scaler->Regenerate(*label);
+    for (int i = 0; i < length; ++i)
+        _scaler->Scale(*label, i, 0.0f);
     platform::Ref<platform::Text> handle(label);
     VyreGraph* graph = Graph();
     for (int i = 0; i < length; ++i) {
         VyreTween* character = VyreTween::To(label, 0.0f, 1.0f, timing.time);
         character->SetEase(timing.easeType)->SetDelay(characterDelay * static_cast<float>(i));
         character->OnUpdate([handle, i](float scale) {
-            ILabelCharacterScaler* live = _scaler;
-            if (platform::Text* text = handle.Get(); text != nullptr && live != nullptr)
-                live->Scale(*text, i, scale);
+            if (platform::Text* text = handle.Get()) _scaler->Scale(*text, i, scale);
         });
         if (graph != nullptr) {
             graph->AddOwnedTween(character);

@@ -17,16 +17,15 @@ public:
 
     VyreTween* AnimateOnTarget(platform::Transform* target, NodeFlowData& flowData) override;
 
-    // The service that scales single characters (null: none installed; the node then only
-    // keeps its timing and warns once).
-    static void SetCharacterScaler(ILabelCharacterScaler* scaler) { _scaler = scaler; }
+    // The service that scales single characters: the label tween extension unless another is
+    // installed (null puts the extension back).
+    static void SetCharacterScaler(ILabelCharacterScaler* scaler);
     static ILabelCharacterScaler* CharacterScaler() { return _scaler; }
 
     RTTR_ENABLE(AnimationNodeBase<AnimateTextNodeModel>)
 
 private:
-    static inline ILabelCharacterScaler* _scaler = nullptr;
-    static inline bool _warnedNoScaler = false;
+    static ILabelCharacterScaler* _scaler;
 };
 
 } // namespace Vyre

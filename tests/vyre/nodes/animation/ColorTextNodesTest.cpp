@@ -1,6 +1,7 @@
 #include "vyre/nodes/animation/AnimateColorNode.h"
 #include "vyre/nodes/animation/AnimateTextNode.h"
 #include "vyre/nodes/animation/AnimationFixture.h"
+#include "vyre/tween/LabelTweenExtension.h"
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -141,6 +142,18 @@ TEST_F(TextNode, ADestroyedLabelIsNotScaled) {
     const int calls = scaler.calls;
     Advance(1.0f);
     EXPECT_EQ(scaler.calls, calls);
+}
+
+TEST_F(ColorTextNodes, TheDefaultCharacterServiceIsTheLabelTweenExtension) {
+    auto* label = box->AddComponent<platform::Text>();
+    label->SetText("Gold");
+    auto* node = Add<AnimateTextNode>();
+    node->Model().time.SetValue(0.5f);
+    Run(box);
+    EXPECT_TRUE(LabelTweenExtension::IsCached(label));
+    Advance(1.0f);
+    EXPECT_EQ(Fired(), 1);
+    EXPECT_TRUE(graph.OwnedTweens().empty());
 }
 
 } // namespace
