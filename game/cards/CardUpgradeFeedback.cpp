@@ -29,4 +29,16 @@ void CardUpgradeFeedback::Show(const std::string& text) {
         FloatingNotificationTextProvider::ShowText(text, FloatingNotificationTextProvider::NOTICE_SECONDS);
 }
 
+void CardUpgradeFeedback::PressUpgrade(TurretCard* card, bool canUpgrade, bool hasEnoughCards,
+                                       const std::function<void()>& upgrade) {
+    const int neededSoft = card->GetNeededSoftCurrencyToUpgrade();
+    if (!canUpgrade) {
+        Show(RefusalText(card, hasEnoughCards, neededSoft));
+        return;
+    }
+    const int before = card->cardLevel;
+    if (upgrade) upgrade();
+    Show(card->cardLevel > before ? LevelUpText(card) : RefusalText(card, false, neededSoft));
+}
+
 } // namespace game

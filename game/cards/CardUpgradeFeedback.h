@@ -3,6 +3,7 @@
 // or selected yet, and the new level after a level-up. A greyed button alone leaves the player
 // guessing which of the two prices is short.
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -22,6 +23,10 @@ public:
     // "Kraken's Eye reached level 3!"
     static std::string LevelUpText(const TurretCard* card);
     static void Show(const std::string& text);
+    // An upgrade press on either card popup: refused with the reason, or run and answered with the
+    // new level (or, when the level did not move after all, with what stood in the way).
+    static void PressUpgrade(TurretCard* card, bool canUpgrade, bool hasEnoughCards,
+                             const std::function<void()>& upgrade);
 };
 
 } // namespace game

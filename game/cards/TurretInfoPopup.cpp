@@ -164,18 +164,9 @@ void TurretInfoPopup::PressSelect() {
 
 void TurretInfoPopup::PressUpgrade() {
     if (card == nullptr) return;
-    const int neededSoft = card->GetNeededSoftCurrencyToUpgrade();
-    if (!canUpgrade) {
-        CardUpgradeFeedback::Show(CardUpgradeFeedback::RefusalText(card, hasEnoughCards, neededSoft));
-        return;
-    }
-    const int before = card->cardLevel;
-    if (upgradeAction) upgradeAction();
-    if (card->cardLevel > before)
-        CardUpgradeFeedback::Show(CardUpgradeFeedback::LevelUpText(card));
-    else
-        CardUpgradeFeedback::Show(CardUpgradeFeedback::RefusalText(card, false, neededSoft));
-    Redraw();
+    const bool pressable = canUpgrade;
+    CardUpgradeFeedback::PressUpgrade(card, pressable, hasEnoughCards, upgradeAction);
+    if (pressable) Redraw();
 }
 
 void TurretInfoPopup::Redraw() {

@@ -1,6 +1,7 @@
 #include "platform/render/GlyphCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/EvictUnusedTextures.h"
 #include "platform/ui/FontLibrary.h"
 
 #include <SDL.h>
@@ -58,14 +59,7 @@ TextureHandle GlyphCache::Build(char32_t character, int pixelSize) {
 }
 
 void GlyphCache::EndFrame() {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (frame - it->second.lastUsed > EVICT_AFTER_FRAMES) {
-            if (it->second.texture != 0) renderer.DestroyTexture(it->second.texture);
-            it = entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EvictUnusedTextures(entries, renderer, frame, EVICT_AFTER_FRAMES);
     ++frame;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/TextCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/EvictUnusedTextures.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/FontLibrary.h"
 
@@ -100,14 +101,7 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, c
 }
 
 void TextCache::EndFrame() {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (frame - it->second.lastUsed > EVICT_AFTER_FRAMES) {
-            if (it->second.texture != 0) renderer.DestroyTexture(it->second.texture);
-            it = entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EvictUnusedTextures(entries, renderer, frame, EVICT_AFTER_FRAMES);
     ++frame;
 }
 
