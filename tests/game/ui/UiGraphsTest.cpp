@@ -121,6 +121,23 @@ TEST_F(UiGraphs, TheBuyButtonGivesOnAClickAndTheGoldLabelPunchesOnAChange) {
     EXPECT_EQ(log.Count(platform::LogLevel::WARNING), 0u);
 }
 
+// Every button of the bar and of the battle's own controls gives under a finger, as the buy
+// button does (their pictures are the same content graph).
+TEST_F(UiGraphs, TheBarAndBattleButtonsGiveOnAClick) {
+    LoadBattle();
+    Step(30);
+    for (const char* path :
+         {"Canvas/BottomBar/BattleButton", "Canvas/BottomBar/TurretsButton", "Canvas/BottomBar/ShopButton"}) {
+        SCOPED_TRACE(path);
+        platform::GameObject* button = platform::GameObject::Find(path);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<platform::Button>()->Click();
+        const auto [pressed, released] = ScaleRange(button, 0.5f);
+        EXPECT_LT(pressed, 0.95f);
+        EXPECT_EQ(ScaleOf(button), 1.0f);
+    }
+}
+
 TEST_F(UiGraphs, APopupMidAnimationLooksDifferentFromThePopupAtRest) {
     LoadBattle();
     Spawner::instance->CreateVictoryPopup();
