@@ -14,6 +14,7 @@ RTTR_REGISTRATION {
         .property("isToRelative", &AnimateColorNodeModel::isToRelative)
         .property("toColor", &AnimateColorNodeModel::toColor);
     registration::class_<NodeBaseOf<AnimateColorNodeModel>>("NodeBase<AnimateColorNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateColorNodeModel>>("RetargetNodeBase<AnimateColorNodeModel>");
     registration::class_<AnimationNodeBase<AnimateColorNodeModel>>("AnimationNodeBase<AnimateColorNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateColorNodeModel>::ExecuteOnTarget)
         .method("AnimateOnTarget", &AnimationNodeBase<AnimateColorNodeModel>::AnimateOnTarget)

@@ -15,6 +15,8 @@ RTTR_REGISTRATION {
         .property("toRotation", &AnimateRotationNodeModel::toRotation)
         .property("isToRelative", &AnimateRotationNodeModel::isToRelative);
     registration::class_<NodeBaseOf<AnimateRotationNodeModel>>("NodeBase<AnimateRotationNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateRotationNodeModel>>(
+        "RetargetNodeBase<AnimateRotationNodeModel>");
     registration::class_<AnimationNodeBase<AnimateRotationNodeModel>>(
         "AnimationNodeBase<AnimateRotationNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateRotationNodeModel>::ExecuteOnTarget)

@@ -15,6 +15,7 @@ RTTR_REGISTRATION {
         .property("toScale", &AnimateScaleNodeModel::toScale)
         .property("isToRelative", &AnimateScaleNodeModel::isToRelative);
     registration::class_<NodeBaseOf<AnimateScaleNodeModel>>("NodeBase<AnimateScaleNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateScaleNodeModel>>("RetargetNodeBase<AnimateScaleNodeModel>");
     registration::class_<AnimationNodeBase<AnimateScaleNodeModel>>("AnimationNodeBase<AnimateScaleNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateScaleNodeModel>::ExecuteOnTarget)
         .method("AnimateOnTarget", &AnimationNodeBase<AnimateScaleNodeModel>::AnimateOnTarget)

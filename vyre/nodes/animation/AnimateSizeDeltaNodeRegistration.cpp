@@ -15,6 +15,8 @@ RTTR_REGISTRATION {
         .property("toSizeDelta", &AnimateSizeDeltaNodeModel::toSizeDelta)
         .property("isToRelative", &AnimateSizeDeltaNodeModel::isToRelative);
     registration::class_<NodeBaseOf<AnimateSizeDeltaNodeModel>>("NodeBase<AnimateSizeDeltaNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateSizeDeltaNodeModel>>(
+        "RetargetNodeBase<AnimateSizeDeltaNodeModel>");
     registration::class_<AnimationNodeBase<AnimateSizeDeltaNodeModel>>(
         "AnimationNodeBase<AnimateSizeDeltaNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateSizeDeltaNodeModel>::ExecuteOnTarget)

@@ -11,6 +11,7 @@ RTTR_REGISTRATION {
         .constructor<>()(policy::ctor::as_std_shared_ptr)
         .property("characterDelay", &AnimateTextNodeModel::characterDelay);
     registration::class_<NodeBaseOf<AnimateTextNodeModel>>("NodeBase<AnimateTextNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateTextNodeModel>>("RetargetNodeBase<AnimateTextNodeModel>");
     registration::class_<AnimationNodeBase<AnimateTextNodeModel>>("AnimationNodeBase<AnimateTextNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateTextNodeModel>::ExecuteOnTarget)
         .method("AnimateOnTarget", &AnimationNodeBase<AnimateTextNodeModel>::AnimateOnTarget)

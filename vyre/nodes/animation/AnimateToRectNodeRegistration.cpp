@@ -14,6 +14,8 @@ RTTR_REGISTRATION {
         .property("useToRotation", &AnimateToRectNodeModel::useToRotation)
         .property("useToScale", &AnimateToRectNodeModel::useToScale);
     registration::class_<NodeBaseOf<AnimateToRectNodeModel>>("NodeBase<AnimateToRectNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateToRectNodeModel>>(
+        "RetargetNodeBase<AnimateToRectNodeModel>");
     registration::class_<AnimationNodeBase<AnimateToRectNodeModel>>(
         "AnimationNodeBase<AnimateToRectNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateToRectNodeModel>::ExecuteOnTarget)

@@ -19,6 +19,8 @@ RTTR_REGISTRATION {
         .property("source", &AnimateWithClipNodeModel::source)
         .property("clip", &AnimateWithClipNodeModel::clip);
     registration::class_<NodeBaseOf<AnimateWithClipNodeModel>>("NodeBase<AnimateWithClipNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateWithClipNodeModel>>(
+        "RetargetNodeBase<AnimateWithClipNodeModel>");
     registration::class_<AnimationNodeBase<AnimateWithClipNodeModel>>(
         "AnimationNodeBase<AnimateWithClipNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateWithClipNodeModel>::ExecuteOnTarget)

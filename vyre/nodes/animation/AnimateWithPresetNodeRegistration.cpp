@@ -11,6 +11,8 @@ RTTR_REGISTRATION {
         .constructor<>()(policy::ctor::as_std_shared_ptr)
         .property("preset", &AnimateWithPresetNodeModel::preset);
     registration::class_<NodeBaseOf<AnimateWithPresetNodeModel>>("NodeBase<AnimateWithPresetNodeModel>");
+    registration::class_<RetargetNodeBase<AnimateWithPresetNodeModel>>(
+        "RetargetNodeBase<AnimateWithPresetNodeModel>");
     registration::class_<AnimationNodeBase<AnimateWithPresetNodeModel>>(
         "AnimationNodeBase<AnimateWithPresetNodeModel>")
         .method("ExecuteOnTarget", &AnimationNodeBase<AnimateWithPresetNodeModel>::ExecuteOnTarget)

@@ -5,20 +5,21 @@
 // the tween completes. A stop by target, the graph's stop or the controller's destruction kills the
 // tween without completion: the node then neither ends nor fires.
 //
-// The flow's current target is the transform under the reserved "target" attribute.
+// The target is the flow's current one (the transform under the reserved "target" attribute) or
+// the one the retarget step of the model switches to.
 
-#include "vyre/model/NodeBaseOf.h"
 #include "vyre/model/VyreGraph.h"
 #include "vyre/nodes/animation/AnimationTiming.h"
+#include "vyre/nodes/retarget/RetargetNodeBase.h"
 #include "vyre/tween/VyreTween.h"
 
 #include "platform/core/Transform.h"
 
 namespace Vyre {
 
-template <typename TModel> class AnimationNodeBase : public NodeBaseOf<TModel> {
+template <typename TModel> class AnimationNodeBase : public RetargetNodeBase<TModel> {
 public:
-    virtual void ExecuteOnTarget(platform::Transform* target, NodeFlowData& flowData) {
+    void ExecuteOnTarget(platform::Transform* target, NodeFlowData& flowData) override {
         if (target == nullptr) {
             ExecuteEnd(flowData, nullptr);
             return;
@@ -43,10 +44,11 @@ public:
         this->OnExecuteOutput(0, flowData);
     }
 
-    RTTR_ENABLE(NodeBaseOf<TModel>)
+    RTTR_ENABLE(RetargetNodeBase<TModel>)
 
 protected:
-    void OnExecuteStart(NodeFlowData& flowData) override { ExecuteOnTarget(flowData.GetTarget(), flowData); }
+    // A missing or destroyed target: the animation completes at once and fires.
+    bool ActsWithoutTarget() const override { return true; }
 
     bool ReadTiming(const NodeFlowData& flowData, AnimationTiming& timing) {
         return AnimationTiming::Read(*this, this->Model(), flowData, timing);

@@ -6,10 +6,6 @@
 
 namespace Vyre {
 
-void StopAnimationsNode::OnExecuteStart(NodeFlowData& flowData) {
-    ExecuteOnTarget(flowData.GetTarget(), flowData);
-}
-
 void StopAnimationsNode::ExecuteOnTarget(platform::Transform* target, NodeFlowData& flowData) {
     if (VyreGraph* graph = Graph()) {
         // Without a target only an explicit "all" may stop everything: a null target must not

@@ -1,9 +1,10 @@
 #pragma once
 // Stops running animations of the graph, without completing them (their nodes never fire): those
-// whose tween target is the flow's target by identity, or all of them. Then fires at once.
+// whose tween target is the node's target by identity (after its retarget step), or all of them.
+// Then fires at once.
 
-#include "vyre/model/NodeBaseOf.h"
 #include "vyre/nodes/animation/StopAnimationsNodeModel.h"
+#include "vyre/nodes/retarget/RetargetNodeBase.h"
 
 namespace platform {
 class Transform;
@@ -11,14 +12,15 @@ class Transform;
 
 namespace Vyre {
 
-class StopAnimationsNode : public NodeBaseOf<StopAnimationsNodeModel> {
+class StopAnimationsNode : public RetargetNodeBase<StopAnimationsNodeModel> {
 public:
-    virtual void ExecuteOnTarget(platform::Transform* target, NodeFlowData& flowData);
+    void ExecuteOnTarget(platform::Transform* target, NodeFlowData& flowData) override;
 
-    RTTR_ENABLE(NodeBaseOf<StopAnimationsNodeModel>)
+    RTTR_ENABLE(RetargetNodeBase<StopAnimationsNodeModel>)
 
 protected:
-    void OnExecuteStart(NodeFlowData& flowData) override;
+    // "All" needs no target, and a stop of nothing has nothing to stop: it fires either way.
+    bool ActsWithoutTarget() const override { return true; }
 };
 
 } // namespace Vyre

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "vyre/model/NodeModelBase.h"
+#include "vyre/nodes/retarget/RetargetNodeModelBase.h"
 
 namespace Vyre {
 
-class StopAnimationsNodeModel : public NodeModelBase {
+class StopAnimationsNodeModel : public RetargetNodeModelBase {
 public:
     bool allAnimations = false;
 
-    RTTR_ENABLE(NodeModelBase)
+    RTTR_ENABLE(RetargetNodeModelBase)
 };
 
 } // namespace Vyre

@@ -12,6 +12,8 @@ RTTR_REGISTRATION {
         .constructor<>()(policy::ctor::as_std_shared_ptr)
         .property("allAnimations", &StopAnimationsNodeModel::allAnimations);
     registration::class_<NodeBaseOf<StopAnimationsNodeModel>>("NodeBase<StopAnimationsNodeModel>");
+    registration::class_<RetargetNodeBase<StopAnimationsNodeModel>>(
+        "RetargetNodeBase<StopAnimationsNodeModel>");
     registration::class_<StopAnimationsNode>("StopAnimationsNode")(
         NodeMetadata::Category(NodeCategoryType::ANIMATION), NodeMetadata::Inputs(1),
         NodeMetadata::Outputs(1))

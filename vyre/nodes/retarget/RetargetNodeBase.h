@@ -18,9 +18,16 @@ public:
 
 protected:
     void OnExecuteStart(NodeFlowData& flowData) final {
+        // Nodes that have a meaning for a flow without a target (an animation of nothing is over)
+        // get it as null, unless they asked to switch to another target.
+        if (ActsWithoutTarget() && !this->Model().retarget && flowData.GetTarget() == nullptr) {
+            ExecuteOnTarget(nullptr, flowData);
+            return;
+        }
         platform::Transform* target = RetargetStep::Resolve(*this, this->Model(), flowData);
         if (target != nullptr) ExecuteOnTarget(target, flowData);
     }
+    virtual bool ActsWithoutTarget() const { return false; }
     // The retarget step leaves the flow data as it came: the node decides what to write.
     virtual void ExecuteOnTarget(platform::Transform* target, NodeFlowData& flowData) = 0;
 };

@@ -100,5 +100,29 @@ TEST_F(AnimationFailures, AMissingOrDestroyedTargetCompletesAtOnce) {
     EXPECT_EQ(log.Count(platform::LogLevel::WARNING), 0u);
 }
 
+// An animation node runs the retarget step first: it moves the child it names, not the flow's
+// target, and a name that finds nothing is the step's error.
+TEST_F(AnimationFailures, AnAnimationActsOnTheTargetItsRetargetStepFinds) {
+    platform::GameObject* child = platform::GameObject::Create("Child", box, true);
+    auto* node = Add<AnimateAnchoredPositionNode>();
+    node->Model().retarget = true;
+    node->Model().isChild = true;
+    node->Model().target.SetValue("Child");
+    node->Model().toPosition.SetValue(glm::vec2(40.0f, 0.0f));
+    node->Model().time.SetValue(0.5f);
+    Run(box);
+    Advance(1.0f);
+    EXPECT_NEAR(child->GetRectTransform()->anchoredPosition.x, 40.0f, 1e-3f);
+    EXPECT_EQ(rect->anchoredPosition.x, 0.0f);
+    EXPECT_EQ(Fired(), 1);
+
+    node->Model().target.SetValue("Nobody");
+    platform::LogCapture caseLog;
+    Run(box);
+    Advance(1.0f);
+    EXPECT_TRUE(caseLog.Contains(platform::LogLevel::WARNING, "No valid target found on node Anim"));
+    EXPECT_EQ(Fired(), 1);
+}
+
 } // namespace
 } // namespace Vyre::test
