@@ -149,9 +149,9 @@ TEST_F(LogicNodes, AHugeLoopIsRefused) {
     Run(Target());
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_EQ(controller->Graph()->Timers().Pending(), 0u);
-    EXPECT_TRUE(
-        log.ContainsSubstring(LogLevel::WARNING, "For loop from -2000000000 to 2000000000 refused: "
-                                                 "4000000000 iterations, more than 10000 on node Loop"));
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::WARNING,
+                                      "For loop from -2000000000 to 2000000000 refused: "
+                                      "4000000000 iterations, more than 10000 on node Loop"));
 }
 
 TEST_F(LogicNodes, NullPassesThrough) {

@@ -1,10 +1,10 @@
+#include "support/ScratchContent.h"
 #include "vyre/nodes/ui/DestroyNode.h"
 #include "vyre/nodes/ui/IncrementTextNode.h"
 #include "vyre/nodes/ui/SetActiveNode.h"
 #include "vyre/nodes/ui/SetTextNode.h"
 #include "vyre/nodes/ui/SpawnImageNode.h"
 #include "vyre/nodes/ui/SpawnUITemplateNode.h"
-#include "support/ScratchContent.h"
 #include "vyre/support/NodeWorld.h"
 
 #include "platform/assets/AssetDatabase.h"
