@@ -3,7 +3,7 @@
 #include "game/economy/ChestScriptable.h"
 #include "game/shop/PremiumCurrencyScriptable.h"
 #include "game/shop/SoftCurrencyScriptable.h"
-#include "game/shop/SpecialOfferScriptable.h"
+#include "game/shop/OfferScriptable.h"
 #include "platform/assets/FieldRules.h"
 
 #include <rttr/registration>

@@ -13,7 +13,7 @@
 #include "game/shop/PremiumCurrencyScriptable.h"
 #include "game/shop/ShopScreenManager.h"
 #include "game/shop/SoftCurrencyScriptable.h"
-#include "game/shop/SpecialOfferScriptable.h"
+#include "game/shop/OfferScriptable.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 #include "game/shop/PremiumCurrencyScriptable.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/SoftCurrencyScriptable.h"
-#include "game/shop/SpecialOfferScriptable.h"
+#include "game/shop/OfferScriptable.h"
 #include "platform/assets/AssetReferences.h"
 
 #include <rttr/registration>

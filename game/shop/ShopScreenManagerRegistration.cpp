@@ -3,7 +3,7 @@
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopScreenManager.h"
 #include "game/shop/SoftCurrencyScriptable.h"
-#include "game/shop/SpecialOfferScriptable.h"
+#include "game/shop/OfferScriptable.h"
 #include "platform/assets/AssetReferences.h"
 #include "platform/reflect/EventRegistration.h"
 

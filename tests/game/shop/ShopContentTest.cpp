@@ -3,7 +3,7 @@
 #include "support/ScratchContent.h"
 #include "support/TestWorld.h"
 
-#include "game/shop/SpecialOfferScriptable.h"
+#include "game/shop/OfferScriptable.h"
 #include "platform/assets/AssetDatabase.h"
 
 #include <gmock/gmock.h>

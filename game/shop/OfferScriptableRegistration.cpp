@@ -1,5 +1,5 @@
 #include "game/economy/ChestScriptable.h"
-#include "game/shop/SpecialOfferScriptable.h"
+#include "game/shop/OfferScriptable.h"
 #include "platform/assets/AssetReferences.h"
 
 #include <rttr/registration>
