@@ -26,20 +26,9 @@ void TurretInfoPopup::Awake() {
     if (Button* button = selectButton.Get()) button->onClick.Subscribe(this, [this] { PressSelect(); });
     if (Button* button = upgradeButton.Get()) {
         button->onClick.Subscribe(this, [this] { PressUpgrade(); });
-        RememberUpgradeLook();
+        upgradeLook.Remember(button);
     }
     if (Button* button = closeButton.Get()) button->onClick.Subscribe(this, [this] { Close(); });
-}
-
-// The popup is filled while still hidden, before it wakes: the button's own look is read at
-// whichever of the two comes first.
-void TurretInfoPopup::RememberUpgradeLook() {
-    if (upgradeSpriteKnown) return;
-    if (const Button* button = upgradeButton.Get())
-        if (const Image* look = button->targetGraphic.Get()) {
-            upgradeSprite = look->sprite;
-            upgradeSpriteKnown = true;
-        }
 }
 
 void TurretInfoPopup::SetupTurretInfoCard(TurretCard* turretCard, CardAction selectCardAction,
@@ -136,18 +125,8 @@ void TurretInfoPopup::SetupSelectButton(int cardId, CardAction selectCardAction)
 
 void TurretInfoPopup::SetupUpgradeButton(int neededSoftCurrency, CardAction upgradeCardAction) {
     upgradeAction = std::move(upgradeCardAction);
-    const CurrencyManager* wallet = CurrencyManager::instance;
-    const bool enoughSoft = wallet != nullptr && wallet->HasSoftCurrency(neededSoftCurrency);
-    Log::Info("setuping card with : ${0} {1} | ${2}", enoughSoft, neededSoftCurrency, hasEnoughCards);
-    if (Text* label = upgradeButtonText.Get())
-        label->SetText(fmt::format("<sprite=1> {0}", neededSoftCurrency));
-    canUpgrade = enoughSoft && hasEnoughCards;
-    RememberUpgradeLook();
-    // The button stays pressable while it cannot level the card, so the press can say what is
-    // missing; its look tells the two states apart.
-    if (Button* button = upgradeButton.Get())
-        if (Image* look = button->targetGraphic.Get(); look != nullptr && upgradeSpriteKnown)
-            look->sprite = canUpgrade ? upgradeSprite : unavailableSprite;
+    canUpgrade = upgradeLook.Setup(upgradeButton.Get(), upgradeButtonText.Get(), neededSoftCurrency,
+                                   hasEnoughCards, unavailableSprite);
 }
 
 void TurretInfoPopup::PressSelect() {

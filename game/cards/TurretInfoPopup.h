@@ -4,6 +4,8 @@
 // upgrade buttons. A new instance is taken from the popup service at each opening; after a press
 // it draws itself again, so what it shows is never a level or a selection behind.
 
+#include "game/cards/UpgradeButtonLook.h"
+
 #include "platform/assets/Template.h"
 #include "platform/core/Component.h"
 
@@ -78,12 +80,10 @@ protected:
 private:
     platform::GameObject* CreateCell(const std::string& text);
     void Redraw();
-    void RememberUpgradeLook();
 
     CardAction selectAction;
     CardAction upgradeAction;
-    std::string upgradeSprite;
-    bool upgradeSpriteKnown = false;
+    UpgradeButtonLook upgradeLook;
 };
 
 } // namespace game

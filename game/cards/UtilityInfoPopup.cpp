@@ -21,20 +21,9 @@ using namespace platform;
 void UtilityInfoPopup::Awake() {
     if (Button* button = upgradeButton.Get()) {
         button->onClick.Subscribe(this, [this] { PressUpgrade(); });
-        RememberUpgradeLook();
+        upgradeLook.Remember(button);
     }
     if (Button* button = closeButton.Get()) button->onClick.Subscribe(this, [this] { Close(); });
-}
-
-// The popup is filled while still hidden, before it wakes: the button's own look is read at
-// whichever of the two comes first.
-void UtilityInfoPopup::RememberUpgradeLook() {
-    if (upgradeSpriteKnown) return;
-    if (const Button* button = upgradeButton.Get())
-        if (const Image* look = button->targetGraphic.Get()) {
-            upgradeSprite = look->sprite;
-            upgradeSpriteKnown = true;
-        }
 }
 
 void UtilityInfoPopup::SetupUtilityInfoCard(TurretCard* utilityCard, CardAction upgradeCardAction) {
@@ -71,17 +60,8 @@ void UtilityInfoPopup::SetupButtons(TurretCard* utilityCard, CardAction upgradeC
 
 void UtilityInfoPopup::SetupUpgradeButton(int neededSoftCurrency, CardAction upgradeCardAction) {
     upgradeAction = std::move(upgradeCardAction);
-    const CurrencyManager* wallet = CurrencyManager::instance;
-    const bool enoughSoft = wallet != nullptr && wallet->HasSoftCurrency(neededSoftCurrency);
-    Log::Info("setuping card with : ${0} {1} | ${2}", enoughSoft, neededSoftCurrency, hasEnoughCards);
-    if (Text* label = upgradeButtonText.Get())
-        label->SetText(fmt::format("<sprite=1> {0}", neededSoftCurrency));
-    canUpgrade = enoughSoft && hasEnoughCards;
-    RememberUpgradeLook();
-    // Pressable either way, so the press can say what is missing; the look tells the states apart.
-    if (Button* button = upgradeButton.Get())
-        if (Image* look = button->targetGraphic.Get(); look != nullptr && upgradeSpriteKnown)
-            look->sprite = canUpgrade ? upgradeSprite : unavailableSprite;
+    canUpgrade = upgradeLook.Setup(upgradeButton.Get(), upgradeButtonText.Get(), neededSoftCurrency,
+                                   hasEnoughCards, unavailableSprite);
 }
 
 void UtilityInfoPopup::PressUpgrade() {

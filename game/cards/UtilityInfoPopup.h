@@ -4,6 +4,8 @@
 // A new instance is taken from the popup service at each opening; after a press it draws itself
 // again.
 
+#include "game/cards/UpgradeButtonLook.h"
+
 #include "platform/core/Component.h"
 
 #include <functional>
@@ -52,11 +54,9 @@ protected:
 
 private:
     void Redraw();
-    void RememberUpgradeLook();
 
     CardAction upgradeAction;
-    std::string upgradeSprite;
-    bool upgradeSpriteKnown = false;
+    UpgradeButtonLook upgradeLook;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "vyre/nodes/ui/SpawnImageNode.h"
 
+#include "vyre/nodes/ui/SpawnedOutput.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Image.h"
@@ -17,16 +19,7 @@ void SpawnImageNode::OnExecuteStart(NodeFlowData& flowData) {
     spawned->AddComponent<platform::Image>()->sprite = sprite;
     platform::RectTransform* rect = spawned->GetRectTransform();
     rect->anchoredPosition = position;
-    if (model.retargetToSpawned) {
-        flowData.SetAttribute(NodeFlowDataReservedAttributes::TARGET,
-                              platform::Ref<platform::Transform>(rect));
-    } else if (model.createSpawnedAttribute) {
-        if (model.spawnedAttributeName.empty()) {
-            SetError("Attribute name cannot be empty");
-            return;
-        }
-        flowData.SetAttribute(model.spawnedAttributeName, platform::Ref<platform::RectTransform>(rect));
-    }
+    if (!PublishSpawned(*this, model, flowData, rect)) return;
     OnExecuteEnd();
     OnExecuteOutput(0, flowData);
 }

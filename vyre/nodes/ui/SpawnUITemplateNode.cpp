@@ -1,5 +1,7 @@
 #include "vyre/nodes/ui/SpawnUITemplateNode.h"
 
+#include "vyre/nodes/ui/SpawnedOutput.h"
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,16 +27,7 @@ void SpawnUITemplateNode::OnExecuteStart(NodeFlowData& flowData) {
             platform::Log::Warning("{} on node {}", model.position.errorMessage, Id());
         else
             rect->anchoredPosition = position;
-        if (model.retargetToSpawned) {
-            flowData.SetAttribute(NodeFlowDataReservedAttributes::TARGET,
-                                  platform::Ref<platform::Transform>(rect));
-        } else if (model.createSpawnedAttribute) {
-            if (model.spawnedAttributeName.empty()) {
-                SetError("Attribute name cannot be empty");
-                return;
-            }
-            flowData.SetAttribute(model.spawnedAttributeName, platform::Ref<platform::RectTransform>(rect));
-        }
+        if (!PublishSpawned(*this, model, flowData, rect)) return;
     }
     OnExecuteEnd();
     OnExecuteOutput(0, flowData);
